@@ -1,0 +1,38 @@
+#pragma once
+// A sizing shape with the size read-out: a text template filled with the shape's
+// geometry, drawn in the top-left of the shape when it fits.
+
+#include "ZelvoSizingShape.h"
+
+#include <Font.h>
+
+#include <QString>
+
+class TZelvoReadoutShape : public TZelvoSizingShape {
+    Q_OBJECT
+public:
+    static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
+
+    bool DisplayInfo() const { return m_displayInfo; }
+    void SetDisplayInfo(bool on);
+    TFont* NormalDisplayFont() const { return m_normalDisplayFont; }
+    void SetNormalDisplayFont(const TFont* font) { if (font) m_normalDisplayFont->Assign(*font); }
+    TFont* ActiveDisplayFont() const { return m_activeDisplayFont; }
+    void SetActiveDisplayFont(const TFont* font) { if (font) m_activeDisplayFont->Assign(*font); }
+    QString DisplayInfoFormat() const { return m_displayInfoFormat; }
+    void SetDisplayInfoFormat(const QString& format);
+
+    // The read-out text: the template with %w, %h, %l and %t (any letter case) replaced
+    // by ShapeWidth, ShapeHeight, ShapeLeft and ShapeTop.
+    QString DisplayText() const;
+
+protected:
+    TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& traits);
+    void PaintReadout() override;
+
+private:
+    bool m_displayInfo = false;
+    TFont* m_normalDisplayFont;
+    TFont* m_activeDisplayFont;
+    QString m_displayInfoFormat;
+};

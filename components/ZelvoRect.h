@@ -1,0 +1,18 @@
+#pragma once
+// TZelvoRect: a rectangle with eight sizing boxes (corners and edge middles), an optional
+// size read-out and an optional centre mark.  Drag the body to move it, a box to resize it.
+
+#include "ZelvoReadoutShape.h"
+#include "ZelvoShapeProperties.h"
+
+class TZelvoRect : public TZelvoReadoutShape {
+    Q_OBJECT
+    ZELVO_LOOK_PROPERTIES
+    ZELVO_READOUT_PROPERTIES
+    ZELVO_MARK_PROPERTIES
+    ZELVO_READOUT_FORMAT_PROPERTY
+    ZELVO_PICTURE_PROPERTY
+    ZELVO_REPUBLISHED_PROPERTIES
+public:
+    explicit TZelvoRect(QWidget* owner = nullptr);
+};

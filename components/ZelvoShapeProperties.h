@@ -1,0 +1,42 @@
+#pragma once
+// Groups of published properties, so that each control lists its own in its published
+// order without repeating the declarations.  Use inside a class derived from
+// TZelvoSizingShape (and TZelvoReadoutShape for the read-out group).
+
+#define ZELVO_LOOK_PROPERTIES \
+    Q_PROPERTY(TBrush* NormalBrush READ NormalBrush WRITE SetNormalBrush) \
+    Q_PROPERTY(TPen* NormalPen READ NormalPen WRITE SetNormalPen) \
+    Q_PROPERTY(TBrush* ActiveBrush READ ActiveBrush WRITE SetActiveBrush) \
+    Q_PROPERTY(TPen* ActivePen READ ActivePen WRITE SetActivePen) \
+    Q_PROPERTY(TBrush* NormalBoxBrush READ NormalBoxBrush WRITE SetNormalBoxBrush) \
+    Q_PROPERTY(TPen* NormalBoxPen READ NormalBoxPen WRITE SetNormalBoxPen) \
+    Q_PROPERTY(bool ActiveBoxAnimation READ ActiveBoxAnimation WRITE SetActiveBoxAnimation) \
+    Q_PROPERTY(TBrush* ActiveBoxBrush READ ActiveBoxBrush WRITE SetActiveBoxBrush) \
+    Q_PROPERTY(TPen* ActiveBoxPen READ ActiveBoxPen WRITE SetActiveBoxPen) \
+    Q_PROPERTY(int BoxSize READ BoxSize WRITE SetBoxSize) \
+    Q_PROPERTY(Zelvo::TDragBoxPos BoxPos READ BoxPos WRITE SetBoxPos) \
+    Q_PROPERTY(bool AutoHideBoxes READ AutoHideBoxes WRITE SetAutoHideBoxes)
+
+#define ZELVO_READOUT_PROPERTIES \
+    Q_PROPERTY(bool DisplayInfo READ DisplayInfo WRITE SetDisplayInfo) \
+    Q_PROPERTY(TFont* NormalDisplayFont READ NormalDisplayFont WRITE SetNormalDisplayFont) \
+    Q_PROPERTY(TFont* ActiveDisplayFont READ ActiveDisplayFont WRITE SetActiveDisplayFont)
+
+#define ZELVO_MARK_PROPERTIES \
+    Q_PROPERTY(bool ActiveAnimation READ ActiveAnimation WRITE SetActiveAnimation) \
+    Q_PROPERTY(TCursor DefaultCursor READ DefaultCursor WRITE SetDefaultCursor) \
+    Q_PROPERTY(Zelvo::TCenterMark CenterMark READ CenterMark WRITE SetCenterMark) \
+    Q_PROPERTY(int CenterMarkRadius READ CenterMarkRadius WRITE SetCenterMarkRadius)
+
+#define ZELVO_READOUT_FORMAT_PROPERTY \
+    Q_PROPERTY(QString DisplayInfoFormat READ DisplayInfoFormat WRITE SetDisplayInfoFormat)
+
+#define ZELVO_PICTURE_PROPERTY \
+    Q_PROPERTY(TPicture* CustomCenterMark READ CustomCenterMark WRITE SetCustomCenterMark)
+
+#define ZELVO_REPUBLISHED_PROPERTIES \
+    Q_PROPERTY(ZelvoPlatform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
+    Q_PROPERTY(ZelvoPlatform::TAlign Align READ Align WRITE SetAlign) \
+    Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu) \
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint) \
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)

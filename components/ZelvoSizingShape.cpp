@@ -1,0 +1,356 @@
+#include "ZelvoSizingShape.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+enum class Side { Start, Middle, End };
+
+Side columnOf(THitZone zone)
+{
+    switch (zone) {
+    case hzTopLeft: case hzMiddleLeft: case hzBottomLeft: return Side::Start;
+    case hzTopRight: case hzMiddleRight: case hzBottomRight: return Side::End;
+    default: return Side::Middle;
+    }
+}
+
+Side rowOf(THitZone zone)
+{
+    switch (zone) {
+    case hzTopLeft: case hzTopMiddle: case hzTopRight: return Side::Start;
+    case hzBottomLeft: case hzBottomMiddle: case hzBottomRight: return Side::End;
+    default: return Side::Middle;
+    }
+}
+
+// The order in which boxes are hit-tested: corners first, then the edge middles.
+constexpr std::array kHitTestOrder{hzTopLeft, hzBottomRight, hzBottomLeft, hzTopRight,
+                                   hzMiddleLeft, hzMiddleRight, hzTopMiddle, hzBottomMiddle};
+
+constexpr std::array kBoxZones{hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft,
+                               hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight};
+
+using i64 = std::int64_t;
+
+int sat(i64 v) { return SaturateToInt(v); }
+
+// A box's extent along one axis: at the start, around the middle, or at the end.
+std::pair<int, int> boxSpan(Side side, i64 length, i64 box)
+{
+    const i64 half = box / 2;
+    switch (side) {
+    case Side::Start: return {0, sat(box)};
+    case Side::End: return {sat(length - box), sat(length)};
+    case Side::Middle: return {sat(length / 2 - half), sat(length / 2 + half)};
+    }
+    return {0, 0};
+}
+
+} // namespace
+
+TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits)
+    : TGraphicControl(owner), m_traits(traits)
+{
+    SetWidth(100);
+    SetHeight(100);
+    const auto hook = [this](auto* object) {
+        object->OnChange = [this](TObject* sender) { StyleChanged(sender); };
+        return object;
+    };
+    m_normalBrush = hook(new TBrush(this));
+    m_normalPen = hook(new TPen(this));
+    m_activeBrush = new TBrush(this);
+    m_activePen = new TPen(this);
+    m_normalBoxBrush = hook(new TBrush(this));
+    m_normalBoxPen = hook(new TPen(this));
+    m_activeBoxBrush = new TBrush(this);
+    m_activeBoxPen = new TPen(this);
+    m_customCenterMark = new TPicture(this);
+}
+
+TZelvoSizingShape::~TZelvoSizingShape() = default;
+
+void TZelvoSizingShape::SetCustomCenterMark(const TPicture* picture)
+{
+    if (!picture) return;
+    m_customCenterMark->Assign(*picture);
+    Invalidate();
+}
+
+void TZelvoSizingShape::StyleChanged(TObject*)
+{
+    Invalidate();
+}
+
+int TZelvoSizingShape::ShapeInset() const
+{
+    switch (m_boxPos) {
+    case dbpInside: return 0;
+    case dbpMiddle: return m_boxSize / 2;
+    case dbpOutside: return m_boxSize;
+    }
+    return 0;
+}
+
+TRect TZelvoSizingShape::ShapeRect() const
+{
+    const i64 k = ShapeInset();
+    return Rect(sat(k), sat(k), sat(Width() - k), sat(Height() - k));
+}
+
+int TZelvoSizingShape::ShapeLeft() const { return sat(i64{Left()} + ShapeInset()); }
+int TZelvoSizingShape::ShapeTop() const { return sat(i64{Top()} + ShapeInset()); }
+
+// dbpMiddle takes off BoxSize itself, not twice the inset: one less than the drawn
+// outline for an odd BoxSize, as the control has always reported.
+int TZelvoSizingShape::ShapeWidth() const
+{
+    switch (m_boxPos) {
+    case dbpInside: return Width();
+    case dbpMiddle: return sat(i64{Width()} - m_boxSize);
+    case dbpOutside: return sat(i64{Width()} - 2 * i64{m_boxSize});
+    }
+    return Width();
+}
+
+int TZelvoSizingShape::ShapeHeight() const
+{
+    switch (m_boxPos) {
+    case dbpInside: return Height();
+    case dbpMiddle: return sat(i64{Height()} - m_boxSize);
+    case dbpOutside: return sat(i64{Height()} - 2 * i64{m_boxSize});
+    }
+    return Height();
+}
+
+TPoint TZelvoSizingShape::ShapeCenter() const
+{
+    return {ShapeWidth() / 2, ShapeHeight() / 2};
+}
+
+bool TZelvoSizingShape::ShowsActiveLook(bool animationFlag) const
+{
+    return m_active && animationFlag && !ComponentState().testFlag(csDesigning);
+}
+
+// ---- painting ----
+
+void TZelvoSizingShape::Paint()
+{
+    TCanvas* canvas = Canvas();
+    const bool activeShape = ShowsActiveLook(m_activeAnimation);
+    canvas->SetBrush(activeShape ? m_activeBrush : m_normalBrush);
+    canvas->SetPen(activeShape ? m_activePen : m_normalPen);
+    DrawShape(canvas, ShapeRect());
+    PaintReadout();
+    if (ShapeWidth() > m_centerMarkRadius && ShapeHeight() > m_centerMarkRadius)
+        DrawCenterMark(canvas, m_centerMark);
+    const bool activeBoxes = ShowsActiveLook(m_activeBoxAnimation);
+    canvas->SetBrush(activeBoxes ? m_activeBoxBrush : m_normalBoxBrush);
+    canvas->SetPen(activeBoxes ? m_activeBoxPen : m_normalBoxPen);
+    if (!m_autoHideBoxes || m_active) DrawBoxes(canvas);
+    OnPaint(this);
+}
+
+void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
+{
+    canvas->Rectangle(rect);
+}
+
+void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
+{
+    const i64 cx = Width() / 2;
+    const i64 cy = Height() / 2;
+    const i64 R = m_centerMarkRadius;
+    const i64 r = R / 2;
+    switch (kind) {
+    case cmCircle:
+        canvas->Ellipse(sat(cx - r), sat(cy - r), sat(cx + r), sat(cy + r));
+        break;
+    case cmSquare:
+        canvas->Rectangle(sat(cx - r), sat(cy - r), sat(cx + r), sat(cy + r));
+        break;
+    case cmCross: {
+        // Each bar covers 2r + 1 pixels centred on the centre, for odd and even R alike.
+        const i64 e = (R % 2 == 0) ? 1 : 0;
+        canvas->MoveTo(sat(cx), sat(cy - r));
+        canvas->LineTo(sat(cx), sat(cy - r + R + e));
+        canvas->MoveTo(sat(cx - r), sat(cy));
+        canvas->LineTo(sat(cx - r + R + e), sat(cy));
+        break;
+    }
+    case cmXMark: {
+        const i64 D = std::llround(static_cast<double>(R) / std::sqrt(2.0));
+        const i64 d = D / 2;
+        // A 1-pixel stroke starts a pixel higher and ends a pixel further out, so that it
+        // covers 2d + 1 pixels although LineTo leaves out its end pixel.
+        const i64 p = canvas->Pen()->Width() == 1 ? 1 : 0;
+        canvas->MoveTo(sat(cx - d), sat(cy - d - p));
+        canvas->LineTo(sat(cx + d + p), sat(cy + d));
+        canvas->MoveTo(sat(cx + d), sat(cy - d - p));
+        canvas->LineTo(sat(cx - d - p), sat(cy + d));
+        break;
+    }
+    case cmCustom: {
+        TGraphic* graphic = m_customCenterMark->Graphic();
+        if (!graphic) break;
+        const i64 picW = graphic->Width();
+        const i64 picH = graphic->Height();
+        if (picW >= Width() - 3 * i64{m_boxSize} || picH >= Height() - 3 * i64{m_boxSize}) break;
+        graphic->SetTransparent(true);
+        canvas->Draw(sat(cx - picW / 2), sat(cy - picH / 2), graphic);
+        break;
+    }
+    case cmNone:
+        break;
+    }
+}
+
+TRect TZelvoSizingShape::boxRect(THitZone zone) const
+{
+    const auto [left, right] = boxSpan(columnOf(zone), Width(), m_boxSize);
+    const auto [top, bottom] = boxSpan(rowOf(zone), Height(), m_boxSize);
+    return Rect(left, top, right, bottom);
+}
+
+void TZelvoSizingShape::DrawBoxes(TCanvas* canvas)
+{
+    for (THitZone zone : kBoxZones)
+        if (hasBox(zone)) canvas->Rectangle(boxRect(zone));
+}
+
+// ---- interaction ----
+
+TPoint TZelvoSizingShape::referencePoint(THitZone zone) const
+{
+    const auto at = [](Side side, int length) {
+        return side == Side::Start ? 0 : side == Side::End ? length : length / 2;
+    };
+    return {at(columnOf(zone), Width()), at(rowOf(zone), Height())};
+}
+
+bool TZelvoSizingShape::PointInBox(TPoint p, TPoint c) const
+{
+    const i64 reach = i64{m_traits.reachFactor} * m_boxSize;
+    return i64{c.X} - reach <= p.X && p.X <= i64{c.X} + reach && i64{c.Y} - reach <= p.Y &&
+           p.Y <= i64{c.Y} + reach;
+}
+
+bool TZelvoSizingShape::PointInBody(int, int) const
+{
+    return true;
+}
+
+THitZone TZelvoSizingShape::hitTest(int x, int y) const
+{
+    for (THitZone zone : kHitTestOrder)
+        if (hasBox(zone) && PointInBox({x, y}, referencePoint(zone))) return zone;
+    return PointInBody(x, y) ? hzBody : hzOutside;
+}
+
+TCursor TZelvoSizingShape::cursorFor(THitZone zone) const
+{
+    switch (zone) {
+    case hzTopLeft: case hzBottomRight: return crSizeNWSE;
+    case hzTopRight: case hzBottomLeft: return crSizeNESW;
+    case hzTopMiddle: case hzBottomMiddle: return crSizeNS;
+    case hzMiddleLeft: case hzMiddleRight: return crSizeWE;
+    case hzBody: return m_defaultCursor;
+    case hzOutside: return crDefault;
+    }
+    return crDefault;
+}
+
+void TZelvoSizingShape::setActive(bool active)
+{
+    if (m_active == active) return;
+    m_active = active;
+    Invalidate();
+}
+
+void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    m_downPoint = {x, y};
+    m_pressed = true;
+    TGraphicControl::MouseDown(button, shift, x, y);
+}
+
+void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
+{
+    if (!m_pressed) {
+        m_hitZone = hitTest(x, y);
+        if (m_traits.hoverFollowsZone) setActive(m_hitZone != hzOutside);
+    }
+    SetCursor(cursorFor(m_hitZone));
+    if (shift.testFlag(ssLeft)) {
+        if (m_hitZone == hzBody) {
+            const i64 left = Left();
+            const i64 top = Top();
+            SetLeft(sat(left + x - m_downPoint.X));
+            SetTop(sat(top + y - m_downPoint.Y));
+        } else if (m_hitZone != hzOutside) {
+            dragBox(m_hitZone, x, y);
+        }
+    }
+    TGraphicControl::MouseMove(shift, x, y);
+}
+
+// The dragged edges go to the pointer, the opposite edges stay; with equal sides the
+// side is half the proposed width plus height and the opposite corner stays.
+void TZelvoSizingShape::dragBox(THitZone zone, int x, int y)
+{
+    const i64 L = Left(), T = Top(), W = Width(), H = Height();
+    i64 nl = L, nt = T, nw = W, nh = H;
+    const Side column = columnOf(zone);
+    const Side row = rowOf(zone);
+    if (column == Side::Start) { nl = L + x; nw = W - x; }
+    if (column == Side::End) nw = x;
+    if (row == Side::Start) { nt = T + y; nh = H - y; }
+    if (row == Side::End) nh = y;
+    if (m_traits.equalSides) {
+        const i64 side = (nw + nh) / 2;
+        nl = column == Side::Start ? L + W - side : L;
+        nt = row == Side::Start ? T + H - side : T;
+        nw = nh = side;
+    }
+    ApplyBounds(sat(nl), sat(nt), sat(nw), sat(nh));
+}
+
+// Each coordinate is set on its own (its own repaint and Resize), and only when the size
+// that governs it reaches 2 * BoxSize; below that the axis stays as it is, unclamped.
+void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
+{
+    const i64 minimum = 2 * i64{m_boxSize};
+    if (left != Left() && width >= minimum) SetLeft(left);
+    if (top != Top() && height >= minimum) SetTop(top);
+    if (width != Width() && width >= minimum) SetWidth(width);
+    if (height != Height() && height >= minimum) SetHeight(height);
+}
+
+void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    m_pressed = false;
+    TGraphicControl::MouseUp(button, shift, x, y);
+}
+
+void TZelvoSizingShape::Resize()
+{
+    Invalidate();
+    TGraphicControl::Resize();
+}
+
+// Entering uses the zone of the latest hit test, so a circle or ellipse entered over
+// its empty corners stays in its normal look; for the others any zone counts.
+void TZelvoSizingShape::MouseEnter()
+{
+    if (!m_pressed) setActive(m_hitZone != hzOutside);
+    OnMouseEnter(this);
+}
+
+void TZelvoSizingShape::MouseLeave()
+{
+    if (!m_pressed) setActive(false);
+    OnMouseLeave(this);
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The design the four sizing-shape controls share: owned looks, the paint sequence,
+// the hit test, moving and resizing with the mouse, and hover.  Each control passes
+// its differences (which boxes, their reach, equal sides, hover rule) as a
+// TZelvoShapeTraits and overrides DrawShape and PointInBody where its shape differs.
+// Each control publishes its own properties, in its own order (ZelvoShapeProperties.h).
+
+#include "ZelvoTypes.h"
+
+#include <Brush.h>
+#include <Canvas.h>
+#include <Events.h>
+#include <GraphicControl.h>
+#include <Pen.h>
+#include <Picture.h>
+
+#include <cstdint>
+
+struct TZelvoShapeTraits {
+    // Bit n set: the box of THitZone n exists.
+    std::uint16_t boxes;
+    // A box is hit within reachFactor * BoxSize of its reference point.
+    int reachFactor;
+    // A box drag makes the control a square (side: half the proposed width plus height).
+    bool equalSides;
+    // Hover follows the hit test (active only over the body or a box), not mere presence.
+    bool hoverFollowsZone;
+};
+
+class TZelvoSizingShape : public TGraphicControl {
+    Q_OBJECT
+public:
+    TBrush* NormalBrush() const { return m_normalBrush; }
+    void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush->Assign(*brush); }
+    TPen* NormalPen() const { return m_normalPen; }
+    void SetNormalPen(const TPen* pen) { if (pen) m_normalPen->Assign(*pen); }
+    TBrush* ActiveBrush() const { return m_activeBrush; }
+    void SetActiveBrush(const TBrush* brush) { if (brush) m_activeBrush->Assign(*brush); }
+    TPen* ActivePen() const { return m_activePen; }
+    void SetActivePen(const TPen* pen) { if (pen) m_activePen->Assign(*pen); }
+    TBrush* NormalBoxBrush() const { return m_normalBoxBrush; }
+    void SetNormalBoxBrush(const TBrush* brush) { if (brush) m_normalBoxBrush->Assign(*brush); }
+    TPen* NormalBoxPen() const { return m_normalBoxPen; }
+    void SetNormalBoxPen(const TPen* pen) { if (pen) m_normalBoxPen->Assign(*pen); }
+    bool ActiveBoxAnimation() const { return m_activeBoxAnimation; }
+    void SetActiveBoxAnimation(bool on) { storeAndRepaint(m_activeBoxAnimation, on); }
+    TBrush* ActiveBoxBrush() const { return m_activeBoxBrush; }
+    void SetActiveBoxBrush(const TBrush* brush) { if (brush) m_activeBoxBrush->Assign(*brush); }
+    TPen* ActiveBoxPen() const { return m_activeBoxPen; }
+    void SetActiveBoxPen(const TPen* pen) { if (pen) m_activeBoxPen->Assign(*pen); }
+    int BoxSize() const { return m_boxSize; }
+    void SetBoxSize(int size) { storeAndRepaint(m_boxSize, size); }
+    TDragBoxPos BoxPos() const { return m_boxPos; }
+    void SetBoxPos(TDragBoxPos pos) { storeAndRepaint(m_boxPos, pos); }
+    bool AutoHideBoxes() const { return m_autoHideBoxes; }
+    void SetAutoHideBoxes(bool on) { storeAndRepaint(m_autoHideBoxes, on); }
+    bool ActiveAnimation() const { return m_activeAnimation; }
+    void SetActiveAnimation(bool on) { storeAndRepaint(m_activeAnimation, on); }
+    // Takes effect at the next mouse move over the body.
+    TCursor DefaultCursor() const { return m_defaultCursor; }
+    void SetDefaultCursor(TCursor cursor) { m_defaultCursor = cursor; }
+    TCenterMark CenterMark() const { return m_centerMark; }
+    void SetCenterMark(TCenterMark mark) { storeAndRepaint(m_centerMark, mark); }
+    int CenterMarkRadius() const { return m_centerMarkRadius; }
+    void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
+    TPicture* CustomCenterMark() const { return m_customCenterMark; }
+    void SetCustomCenterMark(const TPicture* picture);
+
+    // Geometry of the outline: position in the parent's coordinates, size, and centre
+    // relative to the shape's own top-left corner.
+    int ShapeLeft() const;
+    int ShapeTop() const;
+    int ShapeWidth() const;
+    int ShapeHeight() const;
+    TPoint ShapeCenter() const;
+    // Whether the last hit test found a box (or nothing) rather than the body.
+    bool IsOverBox() const { return m_hitZone != hzBody; }
+
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+protected:
+    TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
+    ~TZelvoSizingShape() override;
+
+    // The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
+    // each with the pen and brush the canvas holds.
+    virtual void DrawShape(TCanvas* canvas, const TRect& rect);
+    virtual void DrawCenterMark(TCanvas* canvas, TCenterMark kind);
+    virtual void DrawBoxes(TCanvas* canvas);
+    // Whether (x, y), in control coordinates, is over the part of the shape that drags it.
+    virtual bool PointInBody(int x, int y) const;
+    // Draws between the shape and the centre mark (the size read-out where there is one).
+    virtual void PaintReadout() {}
+
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void Resize() override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+    bool PointInBox(TPoint p, TPoint c) const;
+    void ApplyBounds(int left, int top, int width, int height);
+
+    // Inset of the outline from the bounds on each side, from BoxPos.
+    int ShapeInset() const;
+    TRect ShapeRect() const;
+    bool Active() const { return m_active; }
+    bool Pressed() const { return m_pressed; }
+    THitZone HitZone() const { return m_hitZone; }
+    bool ShowsActiveLook(bool animationFlag) const;
+    void StyleChanged(TObject* sender);
+
+private:
+    template <typename T>
+    void storeAndRepaint(T& field, T value)
+    {
+        field = value;
+        Invalidate();
+    }
+    bool hasBox(THitZone zone) const { return m_traits.boxes & (1u << zone); }
+    TPoint referencePoint(THitZone zone) const;
+    TRect boxRect(THitZone zone) const;
+    THitZone hitTest(int x, int y) const;
+    TCursor cursorFor(THitZone zone) const;
+    void dragBox(THitZone zone, int x, int y);
+    void setActive(bool active);
+
+    const TZelvoShapeTraits m_traits;
+    TPoint m_downPoint;
+    bool m_pressed = false;
+    bool m_active = false;
+    TCenterMark m_centerMark = cmNone;
+    THitZone m_hitZone = hzTopLeft;
+    TBrush* m_normalBrush;
+    TPen* m_normalPen;
+    TBrush* m_activeBrush;
+    TPen* m_activePen;
+    TBrush* m_normalBoxBrush;
+    TPen* m_normalBoxPen;
+    TBrush* m_activeBoxBrush;
+    TPen* m_activeBoxPen;
+    int m_boxSize = 5;
+    TDragBoxPos m_boxPos = dbpInside;
+    bool m_autoHideBoxes = false;
+    bool m_activeBoxAnimation = false;
+    bool m_activeAnimation = false;
+    TCursor m_defaultCursor = crSizeAll;
+    int m_centerMarkRadius = 5;
+    TPicture* m_customCenterMark;
+};

@@ -1,0 +1,251 @@
+#include "Canvas.h"
+
+#include "Picture.h"
+#include "StringUtils.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// Beyond this no device reaches; coordinates are clamped so Qt's int arithmetic cannot overflow.
+constexpr std::int64_t kCoordLimit = std::int64_t{1} << 26;
+
+int clampCoord(std::int64_t v) { return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
+
+QPainter::CompositionMode compositionFor(TPenMode mode)
+{
+    using P = QPainter;
+    switch (mode) {
+    case pmBlack: return P::RasterOp_ClearDestination;
+    case pmWhite: return P::RasterOp_SetDestination;
+    case pmNop: return P::CompositionMode_Destination;
+    case pmNot: return P::RasterOp_NotDestination;
+    case pmCopy: return P::CompositionMode_SourceOver;
+    case pmNotCopy: return P::RasterOp_NotSource;
+    case pmMergePenNot: return P::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot: return P::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen: return P::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen: return P::RasterOp_NotSourceAndDestination;
+    case pmMerge: return P::RasterOp_SourceOrDestination;
+    case pmNotMerge: return P::RasterOp_NotSourceAndNotDestination;
+    case pmMask: return P::RasterOp_SourceAndDestination;
+    case pmNotMask: return P::RasterOp_NotSourceOrNotDestination;
+    case pmXor: return P::RasterOp_SourceXorDestination;
+    case pmNotXor: return P::RasterOp_NotSourceXorDestination;
+    }
+    return P::CompositionMode_SourceOver;
+}
+
+Qt::PenStyle qtPenStyle(TPenStyle style)
+{
+    switch (style) {
+    case psSolid: case psInsideFrame: return Qt::SolidLine;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// The pixel box X1..X2-1 by Y1..Y2-1, normalised as the platform does for reversed corners.
+struct PixelBox {
+    int x, y, w, h;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+PixelBox pixelBox(int x1, int y1, int x2, int y2)
+{
+    std::int64_t l = x1, t = y1, r = x2, b = y2;
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    l = std::clamp(l, -kCoordLimit, kCoordLimit);
+    t = std::clamp(t, -kCoordLimit, kCoordLimit);
+    r = std::clamp(r, -kCoordLimit, kCoordLimit);
+    b = std::clamp(b, -kCoordLimit, kCoordLimit);
+    return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+}
+
+int penPixels(const TPen& pen) { return std::max(1, pen.Width()); }
+
+} // namespace
+
+TCanvas::TCanvas()
+    : m_pen(std::make_unique<TPen>()), m_brush(std::make_unique<TBrush>()), m_font(std::make_unique<TFont>())
+{
+    m_font->OnChange = [this](TObject*) { m_qfont.reset(); };
+}
+
+TCanvas::TCanvas(QPaintDevice* device) : TCanvas()
+{
+    m_ownPainter = std::make_unique<QPainter>(device);
+    Bind(m_ownPainter.get());
+}
+
+TCanvas::~TCanvas()
+{
+    Unbind();
+}
+
+void TCanvas::Bind(QPainter* painter)
+{
+    m_painter = painter;
+    if (m_painter) m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+void TCanvas::Unbind()
+{
+    m_painter = nullptr;
+}
+
+void TCanvas::applyPen() const
+{
+    QPen pen(ColorToQColor(m_pen->Color()));
+    pen.setStyle(qtPenStyle(m_pen->Style()));
+    const int width = penPixels(*m_pen);
+    pen.setWidth(width);
+    pen.setCosmetic(width == 1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+}
+
+void TCanvas::applyBrush() const
+{
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style())));
+    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter) return;
+    const PixelBox box = pixelBox(x1, y1, x2, y2);
+    if (box.empty()) return;
+    const bool outline = m_pen->Style() != psClear;
+    const int pw = penPixels(*m_pen);
+    if (m_brush->Style() != bsClear) {
+        // Fill only inside the outline, so raster pen modes touch each pixel once.
+        const int inset = outline ? 1 : 0;
+        if (box.w > 2 * inset && box.h > 2 * inset) {
+            applyBrush();
+            m_painter->drawRect(QRect(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
+        }
+    }
+    if (!outline) return;
+    applyPen();
+    const int frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
+    const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
+    if (box.w == 1 || box.h == 1)
+        m_painter->drawLine(path.topLeft(), path.bottomRight());
+    else
+        m_painter->drawRect(path);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter) return;
+    const PixelBox box = pixelBox(x1, y1, x2, y2);
+    if (box.empty()) return;
+    const bool outline = m_pen->Style() != psClear;
+    const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
+    const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
+    if (outline) {
+        applyPen();
+    } else {
+        m_painter->setPen(Qt::NoPen);
+        m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    }
+    m_painter->setBrush(QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style())));
+    m_painter->drawEllipse(path);
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (!m_painter || m_brush->Style() == bsClear) return;
+    const PixelBox box = pixelBox(r.Left, r.Top, r.Right, r.Bottom);
+    if (box.empty()) return;
+    applyBrush();
+    m_painter->drawRect(QRect(box.x, box.y, box.w, box.h));
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint from = m_penPos;
+    m_penPos = {x, y};
+    if (!m_painter || m_pen->Style() == psClear) return;
+    applyPen();
+    // A flat-capped line leaves out its last pixel, as the platform's LineTo does.
+    m_painter->drawLine(QLine(clampCoord(from.X), clampCoord(from.Y), clampCoord(x), clampCoord(y)));
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* graphic)
+{
+    if (!m_painter || !graphic || graphic->Empty()) return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    graphic->Draw(*m_painter, clampCoord(x), clampCoord(y));
+}
+
+const QFont& TCanvas::qfont() const
+{
+    if (!m_qfont) m_qfont = m_font->ToQFont();
+    return *m_qfont;
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(qfont()).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    return QFontMetrics(qfont()).height();
+}
+
+void TCanvas::TextRect(const TRect& rect, const QString& text)
+{
+    if (!m_painter) return;
+    const PixelBox box = pixelBox(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (box.empty()) return;
+    const QRect clip(box.x, box.y, box.w, box.h);
+    const QFontMetrics metrics(qfont());
+    const int lineHeight = metrics.height();
+    const bool opaque = m_brush->Style() == bsSolid;
+    const QColor background = ColorToQColor(m_brush->Color());
+
+    m_painter->save();
+    m_painter->setClipRect(clip, Qt::IntersectClip);
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setFont(qfont());
+    m_painter->setPen(ColorToQColor(m_font->Color()));
+    std::int64_t top = box.y;
+    for (const QString& line : SplitLines(text)) {
+        if (top >= std::int64_t{box.y} + box.h) break;
+        const QRect cell(box.x, static_cast<int>(top), metrics.horizontalAdvance(line), lineHeight);
+        if (opaque) m_painter->fillRect(cell, background);
+        m_painter->drawText(cell.x(), cell.y() + metrics.ascent(), line);
+        top += lineHeight;
+    }
+    m_painter->restore();
+}

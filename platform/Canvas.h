@@ -1,0 +1,75 @@
+#pragma once
+// TCanvas: drawing with the platform's pixel rules over a QPainter, on a widget during
+// its paint or on any QPaintDevice (a QImage in tests).  The canvas owns its pen, brush
+// and font; assigning one copies its settings.
+//
+// Rules: Rectangle and Ellipse (X1, Y1, X2, Y2) cover columns X1..X2-1 and rows
+// Y1..Y2-1 with the outline inside; LineTo leaves out its end pixel; the pen mode is a
+// raster operation; hatched brushes leave the background showing.
+
+#include "Brush.h"
+#include "Font.h"
+#include "Geometry.h"
+#include "Pen.h"
+
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPaintDevice;
+class TGraphic;
+
+class TCanvas {
+public:
+    TCanvas();
+    // Opens its own painter on device for the canvas's lifetime.
+    explicit TCanvas(QPaintDevice* device);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Draws through painter until Unbind(); the painter stays the caller's.
+    void Bind(QPainter* painter);
+    void Unbind();
+    QPainter* Painter() const { return m_painter; }
+
+    TPen* Pen() const { return m_pen.get(); }
+    TBrush* Brush() const { return m_brush.get(); }
+    TFont* Font() const { return m_font.get(); }
+    void SetPen(const TPen* pen) { if (pen) m_pen->Assign(*pen); }
+    void SetBrush(const TBrush* brush) { if (brush) m_brush->Assign(*brush); }
+    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    void FillRect(const TRect& r);
+    void MoveTo(int x, int y) { m_penPos = {x, y}; }
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return m_penPos; }
+    // Draws graphic at its own size with its top-left corner at (x, y).
+    void Draw(int x, int y, const TGraphic* graphic);
+
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    // Multi-line text, left and top aligned, a new line at each CR LF, CR or LF, no word
+    // wrap, clipped to rect.  Behind the characters a solid brush paints its colour; any
+    // other brush style leaves the background.
+    void TextRect(const TRect& rect, const QString& text);
+
+private:
+    void applyPen() const;
+    void applyBrush() const;
+    const QFont& qfont() const;
+
+    std::unique_ptr<TPen> m_pen;
+    std::unique_ptr<TBrush> m_brush;
+    std::unique_ptr<TFont> m_font;
+    std::unique_ptr<QPainter> m_ownPainter;
+    QPainter* m_painter = nullptr;
+    TPoint m_penPos;
+    mutable std::optional<QFont> m_qfont;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// TColor: 0x00BBGGRR for plain colours; a high byte of 0xFF marks a system colour whose
+// low byte is the system index, resolved through the application's palette.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+using TColor = std::int32_t;
+
+constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
+constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
+
+constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
+                 clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
+                 clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
+                 clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF;
+constexpr TColor clMoneyGreen = 0xC0DCC0, clSkyBlue = 0xF0CAA6, clCream = 0xF0FBFF, clMedGray = 0xA4A0A0;
+
+constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
+                 clActiveCaption = SystemColor(2), clInactiveCaption = SystemColor(3),
+                 clMenu = SystemColor(4), clWindow = SystemColor(5), clWindowFrame = SystemColor(6),
+                 clMenuText = SystemColor(7), clWindowText = SystemColor(8),
+                 clCaptionText = SystemColor(9), clActiveBorder = SystemColor(10),
+                 clInactiveBorder = SystemColor(11), clAppWorkSpace = SystemColor(12),
+                 clHighlight = SystemColor(13), clHighlightText = SystemColor(14),
+                 clBtnFace = SystemColor(15), clBtnShadow = SystemColor(16), clGrayText = SystemColor(17),
+                 clBtnText = SystemColor(18), clInactiveCaptionText = SystemColor(19),
+                 clBtnHighlight = SystemColor(20), cl3DDkShadow = SystemColor(21),
+                 cl3DLight = SystemColor(22), clInfoText = SystemColor(23), clInfoBk = SystemColor(24),
+                 clHotLight = SystemColor(26), clGradientActiveCaption = SystemColor(27),
+                 clGradientInactiveCaption = SystemColor(28), clMenuHighlight = SystemColor(29),
+                 clMenuBar = SystemColor(30);
+
+constexpr TColor clNone = 0x1FFFFFFF, clDefault = 0x20000000;
+
+constexpr TColor RGBColor(int r, int g, int b) { return (b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF); }
+
+// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
+QColor ColorToQColor(TColor color);
+TColor QColorToColor(const QColor& color);
+
+// Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
+std::optional<QString> ColorToIdent(TColor color);
+std::optional<TColor> IdentToColor(const QString& ident);
+
+// Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
+QString ColorToString(TColor color);
+std::optional<TColor> StringToColor(const QString& text);
+
+// Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
+const QStringList& ColorIdents();

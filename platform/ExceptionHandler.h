@@ -1,0 +1,41 @@
+#pragma once
+// One application-wide place that reports an error raised in an event handler, so that
+// no exception ever unwinds through Qt's event loop.
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+// The platform's error: carries a message meant for the user.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString& Message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+using TExceptionHandler = std::function<void(const QString& message)>;
+
+// Replaces the reporter (the demo shows a message box); an empty handler restores the default,
+// which writes the message to Qt's warning log.
+void SetExceptionHandler(TExceptionHandler handler);
+
+// Reports the exception currently being handled; call it from inside a catch block.
+void HandleCurrentException();
+
+// Runs f, reporting any exception instead of letting it escape.  Returns false if one was raised.
+template <typename F>
+bool GuardEvent(F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        HandleCurrentException();
+        return false;
+    }
+}

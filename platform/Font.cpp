@@ -1,0 +1,72 @@
+#include "Font.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// a * b / c rounded half away from zero, in 64 bits and saturated.
+int mulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    const std::int64_t p = a * b;
+    const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
+    return SaturateToInt(q);
+}
+
+void registerFallbacks()
+{
+    static const bool done = [] {
+        const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Sans Serif")};
+        for (const char* name : {"MS Shell Dlg 2", "MS Shell Dlg", "MS Sans Serif", "Tahoma", "Arial"})
+            QFont::insertSubstitutions(QString::fromLatin1(name), sans);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+TFont::TFont(QObject* parent) : TGraphicsObject(parent) {}
+
+int TFont::Size() const
+{
+    return -mulDiv(m_height, 72, PixelsPerInch);
+}
+
+void TFont::SetSize(int points)
+{
+    SetHeight(-mulDiv(points, PixelsPerInch, 72));
+}
+
+bool TFont::SameAs(const TFont& other) const
+{
+    return m_charset == other.m_charset && m_color == other.m_color && m_height == other.m_height &&
+           m_name == other.m_name && m_style == other.m_style;
+}
+
+void TFont::Assign(const TFont& source)
+{
+    if (&source == this || SameAs(source)) return;
+    m_charset = source.m_charset;
+    m_color = source.m_color;
+    m_height = source.m_height;
+    m_name = source.m_name;
+    m_style = source.m_style;
+    Changed();
+}
+
+QFont TFont::ToQFont() const
+{
+    registerFallbacks();
+    QFont font(m_name);
+    // Glyph caches grow with the size; beyond this no screen shows the difference.
+    constexpr int kMaxPixels = 4096;
+    const std::int64_t pixels = std::llabs(static_cast<std::int64_t>(m_height));
+    font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels == 0 ? 13 : pixels, 1, kMaxPixels)));
+    font.setBold(m_style.testFlag(fsBold));
+    font.setItalic(m_style.testFlag(fsItalic));
+    font.setUnderline(m_style.testFlag(fsUnderline));
+    font.setStrikeOut(m_style.testFlag(fsStrikeOut));
+    return font;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// TFont: typeface, size, colour and style of text.  Height is in pixels (negative: the
+// character height, as the platform stores it); Size is in points at 96 pixels per inch.
+// A new font is the platform's default font in the window-text colour.
+
+#include "Color.h"
+#include "GraphicsObject.h"
+#include "PlatformEnums.h"
+
+#include <QFont>
+#include <QString>
+
+using TFontCharset = std::uint8_t;
+constexpr TFontCharset ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2;
+
+class TFont : public TGraphicsObject {
+    Q_OBJECT
+    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
+    Q_PROPERTY(ZelvoPlatform::TFontStyles Style READ Style WRITE SetStyle)
+public:
+    static constexpr int PixelsPerInch = 96;
+    static inline const QString DefaultName = QStringLiteral("MS Shell Dlg 2");
+    static constexpr int DefaultHeight = -11; // 8 points
+
+    explicit TFont(QObject* parent = nullptr);
+
+    int Charset() const { return m_charset; }
+    void SetCharset(int charset) { Update(m_charset, static_cast<TFontCharset>(charset)); }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { Update(m_color, color); }
+    int Height() const { return m_height; }
+    void SetHeight(int height) { Update(m_height, height); }
+    QString Name() const { return m_name; }
+    void SetName(const QString& name) { Update(m_name, name); }
+    int Size() const;
+    void SetSize(int points);
+    TFontStyles Style() const { return m_style; }
+    void SetStyle(TFontStyles style) { Update(m_style, style); }
+
+    void Assign(const TFont& source);
+    bool SameAs(const TFont& other) const;
+
+    // The Qt font that draws this font; names missing here fall back to a sans-serif.
+    QFont ToQFont() const;
+
+private:
+    TFontCharset m_charset = DEFAULT_CHARSET;
+    TColor m_color = clWindowText;
+    int m_height = DefaultHeight;
+    QString m_name = DefaultName;
+    TFontStyles m_style;
+};

@@ -1,0 +1,241 @@
+#include "GraphicControl.h"
+
+#include "ExceptionHandler.h"
+#include "PopupMenu.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+// Qt keeps widget geometry in int and adds position and size; these bounds keep that safe.
+constexpr int kMaxWidgetCoord = 1 << 24;
+constexpr int kMaxWidgetSize = QWIDGETSIZE_MAX;
+
+template <typename B>
+QRect widgetGeometryFor(const B& b)
+{
+    return QRect(std::clamp(b.left, -kMaxWidgetCoord, kMaxWidgetCoord),
+                 std::clamp(b.top, -kMaxWidgetCoord, kMaxWidgetCoord),
+                 std::clamp(b.width, 0, kMaxWidgetSize), std::clamp(b.height, 0, kMaxWidgetSize));
+}
+
+bool mouseButtonOf(Qt::MouseButton qt, TMouseButton& button)
+{
+    switch (qt) {
+    case Qt::LeftButton: button = mbLeft; return true;
+    case Qt::RightButton: button = mbRight; return true;
+    case Qt::MiddleButton: button = mbMiddle; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (modifiers & Qt::AltModifier) shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+}
+
+TGraphicControl::TGraphicControl(QWidget* owner)
+    : QWidget(owner), m_canvas(std::make_unique<TCanvas>())
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    const QRect g = geometry();
+    m_bounds = {g.x(), g.y(), g.width(), g.height()};
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::SetLeft(int left) { changeBounds({left, Top(), Width(), Height()}); }
+void TGraphicControl::SetTop(int top) { changeBounds({Left(), top, Width(), Height()}); }
+void TGraphicControl::SetWidth(int width) { changeBounds({Left(), Top(), width, Height()}); }
+void TGraphicControl::SetHeight(int height) { changeBounds({Left(), Top(), Width(), height}); }
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    changeBounds({left, top, width, height});
+}
+
+void TGraphicControl::changeBounds(const Bounds& bounds)
+{
+    if (bounds == m_bounds) return;
+    m_bounds = bounds;
+    placeWidget();
+    Invalidate();
+    if (!m_state.testFlag(csLoading)) Resize();
+}
+
+void TGraphicControl::placeWidget()
+{
+    m_placing = true;
+    setGeometry(widgetGeometryFor(m_bounds));
+    m_placing = false;
+}
+
+// Someone moved the widget through Qt (a layout, a designer): take its geometry as the bounds.
+void TGraphicControl::adoptWidgetGeometry()
+{
+    const QRect g = geometry();
+    if (g == widgetGeometryFor(m_bounds)) return;
+    m_bounds = {g.x(), g.y(), g.width(), g.height()};
+    if (!m_state.testFlag(csLoading)) Resize();
+}
+
+void TGraphicControl::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_placing) adoptWidgetGeometry();
+}
+
+void TGraphicControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_placing) adoptWidgetGeometry();
+}
+
+void TGraphicControl::SetCursor(TCursor cursor)
+{
+    m_cursor = cursor;
+    if (cursor == crDefault)
+        unsetCursor();
+    else
+        setCursor(QCursor(CursorToShape(cursor)));
+}
+
+bool TGraphicControl::ShowHint() const
+{
+    if (!m_parentShowHint) return m_showHint;
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        const QVariant v = p->property("ShowHint");
+        if (v.isValid()) return v.toBool();
+    }
+    return false;
+}
+
+void TGraphicControl::SetShowHint(bool show)
+{
+    m_showHint = show;
+    m_parentShowHint = false;
+}
+
+void TGraphicControl::SetDesigning(bool designing)
+{
+    m_state.setFlag(csDesigning, designing);
+    Invalidate();
+}
+
+void TGraphicControl::BeginLoading()
+{
+    m_state |= csLoading;
+}
+
+void TGraphicControl::EndLoading()
+{
+    m_state &= ~TComponentState(csLoading);
+    Loaded();
+}
+
+void TGraphicControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseDown(this, button, shift, x, y);
+}
+
+void TGraphicControl::MouseMove(TShiftState shift, int x, int y)
+{
+    OnMouseMove(this, shift, x, y);
+}
+
+void TGraphicControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseUp(this, button, shift, x, y);
+}
+
+void TGraphicControl::Resize()
+{
+    OnResize(this);
+}
+
+// Every Qt event is a boundary: an error from a handler is reported, never thrown into Qt.
+bool TGraphicControl::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (!ShowHint() || m_hint.isEmpty()) {
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_hint, this);
+        return true;
+    }
+    bool handled = false;
+    GuardEvent([&] { handled = QWidget::event(event); });
+    return handled;
+}
+
+void TGraphicControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_canvas->Bind(&painter);
+    GuardEvent([this] { Paint(); });
+    m_canvas->Unbind();
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent* event)
+{
+    TMouseButton button;
+    if (!mouseButtonOf(event->button(), button)) return;
+    const QPoint p = event->position().toPoint();
+    MouseDown(button, ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
+}
+
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TMouseButton button;
+    if (!mouseButtonOf(event->button(), button)) return;
+    const QPoint p = event->position().toPoint();
+    MouseDown(button, ShiftStateOf(event->buttons(), event->modifiers()) | ssDouble, p.x(), p.y());
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    TMouseButton button;
+    if (!mouseButtonOf(event->button(), button)) return;
+    const QPoint p = event->position().toPoint();
+    MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
+}
+
+void TGraphicControl::enterEvent(QEnterEvent*)
+{
+    MouseEnter();
+}
+
+void TGraphicControl::leaveEvent(QEvent*)
+{
+    MouseLeave();
+}
+
+void TGraphicControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    bool handled = false;
+    OnContextPopup(this, TPoint{event->pos().x(), event->pos().y()}, handled);
+    if (handled || !m_popupMenu) return;
+    m_popupMenu->Popup(event->globalPos().x(), event->globalPos().y());
+}

@@ -1,0 +1,126 @@
+#pragma once
+// TGraphicControl: a control without a native window, painted on its parent through its
+// Canvas.  Left, Top, Width and Height each have their own setter; every change moves or
+// resizes the widget, asks for a repaint and calls Resize() at once, except while the
+// control is being loaded.  It paints no background: the parent shows through.
+
+#include "Canvas.h"
+#include "Cursor.h"
+#include "Events.h"
+#include "Geometry.h"
+#include "PlatformEnums.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "PopupMenu.h"
+
+class TGraphicControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+public:
+    explicit TGraphicControl(QWidget* owner = nullptr);
+    ~TGraphicControl() override;
+
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+    int Left() const { return m_bounds.left; }
+    int Top() const { return m_bounds.top; }
+    int Width() const { return m_bounds.width; }
+    int Height() const { return m_bounds.height; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // All four at once: one bounds change, one Resize().
+    void SetBounds(int left, int top, int width, int height);
+
+    TCursor Cursor() const { return m_cursor; }
+    void SetCursor(TCursor cursor);
+    QString Hint() const { return m_hint; }
+    void SetHint(const QString& hint) { m_hint = hint; }
+    // Setting ShowHint stops taking it from the parent.
+    bool ShowHint() const;
+    void SetShowHint(bool show);
+    bool ParentShowHint() const { return m_parentShowHint; }
+    void SetParentShowHint(bool fromParent) { m_parentShowHint = fromParent; }
+    TPopupMenu* PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(TPopupMenu* menu) { m_popupMenu = menu; }
+    TAnchors Anchors() const { return m_anchors; }
+    void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
+    TAlign Align() const { return m_align; }
+    void SetAlign(TAlign align) { m_align = align; }
+
+    TComponentState ComponentState() const { return m_state; }
+    // Marks the control as placed in a form designer.
+    void SetDesigning(bool designing);
+    // Between these two, bounds changes call no Resize(); EndLoading() then calls Loaded().
+    void BeginLoading();
+    void EndLoading();
+
+    // Asks for a repaint.
+    void Invalidate() { update(); }
+    // The drawing surface; it draws only while Paint() runs.
+    TCanvas* Canvas() const { return m_canvas.get(); }
+
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TContextPopupEvent OnContextPopup;
+
+protected:
+    virtual void Paint() {}
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void Resize();
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void Loaded() {}
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Bounds {
+        int left = 0, top = 0, width = 0, height = 0;
+        friend bool operator==(const Bounds&, const Bounds&) = default;
+    };
+    void changeBounds(const Bounds& bounds);
+    void placeWidget();
+    void adoptWidgetGeometry();
+
+    Bounds m_bounds;
+    int m_tag = 0;
+    TCursor m_cursor = crDefault;
+    QString m_hint;
+    bool m_showHint = false;
+    bool m_parentShowHint = true;
+    QPointer<TPopupMenu> m_popupMenu;
+    TAnchors m_anchors = TAnchors(akLeft) | akTop;
+    TAlign m_align = alNone;
+    TComponentState m_state;
+    bool m_placing = false;
+    std::unique_ptr<TCanvas> m_canvas;
+};
+
+// The held buttons and modifier keys of a Qt mouse event as a shift state.
+TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

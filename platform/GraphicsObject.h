@@ -1,0 +1,26 @@
+#pragma once
+// Base of the style objects: one change notification, raised only on a real change.
+
+#include "Events.h"
+
+#include <QObject>
+
+class TGraphicsObject : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() { OnChange(this); }
+
+    // Stores value into field and notifies when it differs.
+    template <typename T>
+    void Update(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
+};

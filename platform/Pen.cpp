@@ -1,0 +1,25 @@
+#include "Pen.h"
+
+TPen::TPen(QObject* parent) : TGraphicsObject(parent) {}
+
+void TPen::SetWidth(int width)
+{
+    if (width < 0) return;
+    Update(m_width, width);
+}
+
+bool TPen::SameAs(const TPen& other) const
+{
+    return m_color == other.m_color && m_mode == other.m_mode && m_style == other.m_style &&
+           m_width == other.m_width;
+}
+
+void TPen::Assign(const TPen& source)
+{
+    if (&source == this || SameAs(source)) return;
+    m_color = source.m_color;
+    m_mode = source.m_mode;
+    m_style = source.m_style;
+    m_width = source.m_width;
+    Changed();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// TPen: colour, width, line style and raster mode of outlines and lines.
+// A new pen is black, solid, 1 pixel wide, in copy mode; a negative width is refused.
+
+#include "Color.h"
+#include "GraphicsObject.h"
+#include "PlatformEnums.h"
+
+class TPen : public TGraphicsObject {
+    Q_OBJECT
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(ZelvoPlatform::TPenMode Mode READ Mode WRITE SetMode)
+    Q_PROPERTY(ZelvoPlatform::TPenStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+public:
+    explicit TPen(QObject* parent = nullptr);
+
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { Update(m_color, color); }
+    TPenMode Mode() const { return m_mode; }
+    void SetMode(TPenMode mode) { Update(m_mode, mode); }
+    TPenStyle Style() const { return m_style; }
+    void SetStyle(TPenStyle style) { Update(m_style, style); }
+    int Width() const { return m_width; }
+    void SetWidth(int width);
+
+    // Copies every setting of source, with one change notification if anything differs.
+    void Assign(const TPen& source);
+    bool SameAs(const TPen& other) const;
+
+private:
+    TColor m_color = clBlack;
+    TPenMode m_mode = pmCopy;
+    TPenStyle m_style = psSolid;
+    int m_width = 1;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// TGraphic: a drawable picture of its own size.  TPicture holds one graphic of any kind.
+
+#include "GraphicsObject.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QPainter;
+
+class TGraphic {
+public:
+    virtual ~TGraphic() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual bool Empty() const = 0;
+    // Draws at the graphic's own size with its top-left corner at (x, y).
+    virtual void Draw(QPainter& painter, int x, int y) const = 0;
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent) { m_transparent = transparent; }
+
+private:
+    bool m_transparent = false;
+};
+
+// A raster picture.  When Transparent, an image without alpha treats the colour of its
+// bottom-left pixel as see-through; an image with alpha always uses its alpha.
+class TBitmapGraphic : public TGraphic {
+public:
+    TBitmapGraphic() = default;
+    explicit TBitmapGraphic(QImage image) : m_image(std::move(image)) {}
+
+    int Width() const override { return m_image.width(); }
+    int Height() const override { return m_image.height(); }
+    bool Empty() const override { return m_image.isNull(); }
+    void Draw(QPainter& painter, int x, int y) const override;
+    std::unique_ptr<TGraphic> Clone() const override;
+
+    const QImage& Image() const { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+class TPicture : public TGraphicsObject {
+    Q_OBJECT
+public:
+    explicit TPicture(QObject* parent = nullptr);
+    ~TPicture() override;
+
+    TGraphic* Graphic() const { return m_graphic.get(); }
+    // Takes a copy of graphic (nullptr empties the picture).
+    void SetGraphic(const TGraphic* graphic);
+    int Width() const { return m_graphic ? m_graphic->Width() : 0; }
+    int Height() const { return m_graphic ? m_graphic->Height() : 0; }
+
+    void Assign(const TPicture& source);
+
+private:
+    std::unique_ptr<TGraphic> m_graphic;
+};
