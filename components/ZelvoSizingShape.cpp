@@ -1,5 +1,7 @@
 #include "ZelvoSizingShape.h"
 
+#include "ZelvoBodyGeometry.h"
+
 #include <array>
 #include <cmath>
 
@@ -105,25 +107,18 @@ int TZelvoSizingShape::ShapeTop() const { return sat(i64{Top()} + ShapeInset());
 
 // dbpMiddle takes off BoxSize itself, not twice the inset: one less than the drawn
 // outline for an odd BoxSize, as the control has always reported.
-int TZelvoSizingShape::ShapeWidth() const
+int TZelvoSizingShape::shapeExtent(int length) const
 {
     switch (m_boxPos) {
-    case dbpInside: return Width();
-    case dbpMiddle: return sat(i64{Width()} - m_boxSize);
-    case dbpOutside: return sat(i64{Width()} - 2 * i64{m_boxSize});
+    case dbpInside: return length;
+    case dbpMiddle: return sat(i64{length} - m_boxSize);
+    case dbpOutside: return sat(i64{length} - 2 * i64{m_boxSize});
     }
-    return Width();
+    return length;
 }
 
-int TZelvoSizingShape::ShapeHeight() const
-{
-    switch (m_boxPos) {
-    case dbpInside: return Height();
-    case dbpMiddle: return sat(i64{Height()} - m_boxSize);
-    case dbpOutside: return sat(i64{Height()} - 2 * i64{m_boxSize});
-    }
-    return Height();
-}
+int TZelvoSizingShape::ShapeWidth() const { return shapeExtent(Width()); }
+int TZelvoSizingShape::ShapeHeight() const { return shapeExtent(Height()); }
 
 TPoint TZelvoSizingShape::ShapeCenter() const
 {
@@ -156,7 +151,10 @@ void TZelvoSizingShape::Paint()
 
 void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
 {
-    canvas->Rectangle(rect);
+    if (m_traits.body == TZelvoBody::Rectangle)
+        canvas->Rectangle(rect);
+    else
+        canvas->Ellipse(rect);
 }
 
 void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
@@ -238,8 +236,15 @@ bool TZelvoSizingShape::PointInBox(TPoint p, TPoint c) const
            p.Y <= i64{c.Y} + reach;
 }
 
-bool TZelvoSizingShape::PointInBody(int, int) const
+bool TZelvoSizingShape::PointInBody(int x, int y) const
 {
+    const i64 inset = ShapeInset();
+    const TPoint p{sat(x - inset), sat(y - inset)};
+    switch (m_traits.body) {
+    case TZelvoBody::Rectangle: return true;
+    case TZelvoBody::Disc: return PointInCircle(p, ShapeWidth());
+    case TZelvoBody::Ellipse: return PointInEllipse(p, ShapeHeight(), ShapeWidth());
+    }
     return true;
 }
 

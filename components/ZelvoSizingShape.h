@@ -1,9 +1,8 @@
 #pragma once
 // The design the four sizing-shape controls share: owned looks, the paint sequence,
-// the hit test, moving and resizing with the mouse, and hover.  Each control passes
-// its differences (which boxes, their reach, equal sides, hover rule) as a
-// TZelvoShapeTraits and overrides DrawShape and PointInBody where its shape differs.
-// Each control publishes its own properties, in its own order (ZelvoShapeProperties.h).
+// the hit test, moving and resizing with the mouse, and hover.  Each control states its
+// differences (body, boxes, their reach, equal sides, hover rule) as a TZelvoShapeTraits
+// and publishes its own properties in its own order (ZelvoShapeProperties.h).
 
 #include "ZelvoTypes.h"
 
@@ -16,8 +15,24 @@
 
 #include <cstdint>
 
+// Sets of sizing boxes, one bit per THitZone.
+namespace ZelvoBoxes {
+constexpr std::uint16_t Of(THitZone zone) { return static_cast<std::uint16_t>(1u << zone); }
+constexpr std::uint16_t Corners = Of(hzTopLeft) | Of(hzTopRight) | Of(hzBottomLeft) | Of(hzBottomRight);
+constexpr std::uint16_t EdgeMiddles = Of(hzTopMiddle) | Of(hzMiddleLeft) | Of(hzMiddleRight) | Of(hzBottomMiddle);
+constexpr std::uint16_t All = Corners | EdgeMiddles;
+} // namespace ZelvoBoxes
+
+// The outline, and the part of the control that drags it.
+enum class TZelvoBody : std::uint8_t {
+    Rectangle, // the outline is the shape rectangle; the whole control is body
+    Disc,      // the inscribed ellipse is drawn; the body is the disc of diameter ShapeWidth
+    Ellipse,   // the inscribed ellipse is drawn and is the body
+};
+
 struct TZelvoShapeTraits {
-    // Bit n set: the box of THitZone n exists.
+    TZelvoBody body;
+    // Which boxes the control has (ZelvoBoxes).
     std::uint16_t boxes;
     // A box is hit within reachFactor * BoxSize of its reference point.
     int reachFactor;
@@ -121,7 +136,8 @@ private:
         field = value;
         Invalidate();
     }
-    bool hasBox(THitZone zone) const { return m_traits.boxes & (1u << zone); }
+    bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
+    int shapeExtent(int length) const;
     TPoint referencePoint(THitZone zone) const;
     TRect boxRect(THitZone zone) const;
     THitZone hitTest(int x, int y) const;

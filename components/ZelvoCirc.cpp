@@ -1,0 +1,7 @@
+#include "ZelvoCirc.h"
+
+TZelvoCirc::TZelvoCirc(QWidget* owner)
+    : TZelvoSizingShape(owner, {.body = TZelvoBody::Disc, .boxes = ZelvoBoxes::Corners,
+                                .reachFactor = 2, .equalSides = true, .hoverFollowsZone = true})
+{
+}

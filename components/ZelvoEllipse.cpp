@@ -1,0 +1,7 @@
+#include "ZelvoEllipse.h"
+
+TZelvoEllipse::TZelvoEllipse(QWidget* owner)
+    : TZelvoSizingShape(owner, {.body = TZelvoBody::Ellipse, .boxes = ZelvoBoxes::EdgeMiddles,
+                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true})
+{
+}

@@ -1,0 +1,14 @@
+#pragma once
+// TZelvoEllipse: the ellipse inscribed in its bounds, with four edge-middle boxes that
+// each change one dimension.  Only the ellipse drags it, and it is active only while the
+// pointer is over the ellipse or a box.
+
+#include "ZelvoSizingShape.h"
+#include "ZelvoShapeProperties.h"
+
+class TZelvoEllipse : public TZelvoSizingShape {
+    Q_OBJECT
+    ZELVO_SHAPE_PROPERTIES
+public:
+    explicit TZelvoEllipse(QWidget* owner = nullptr);
+};

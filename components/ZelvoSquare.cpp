@@ -1,0 +1,7 @@
+#include "ZelvoSquare.h"
+
+TZelvoSquare::TZelvoSquare(QWidget* owner)
+    : TZelvoReadoutShape(owner, {.body = TZelvoBody::Rectangle, .boxes = ZelvoBoxes::Corners,
+                                 .reachFactor = 1, .equalSides = true, .hoverFollowsZone = false})
+{
+}

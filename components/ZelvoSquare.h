@@ -1,0 +1,13 @@
+#pragma once
+// TZelvoSquare: the rectangle with four corner boxes only; dragging a box keeps the
+// control square, the opposite corner held in place.
+
+#include "ZelvoReadoutShape.h"
+#include "ZelvoShapeProperties.h"
+
+class TZelvoSquare : public TZelvoReadoutShape {
+    Q_OBJECT
+    ZELVO_READOUT_SHAPE_PROPERTIES
+public:
+    explicit TZelvoSquare(QWidget* owner = nullptr);
+};

@@ -1,0 +1,82 @@
+#pragma once
+// A shown parent window for the controls under test, with a known background, and
+// mouse helpers that go through the window as real input does (so Qt's mouse capture,
+// enter and leave apply).  Positions are in the control's own coordinates at the time
+// of the call.
+
+#include <GraphicControl.h>
+
+#include <QMetaProperty>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+class ShapeTestHost {
+public:
+    static inline const QColor Background{0x20, 0x40, 0x60};
+
+    ShapeTestHost()
+    {
+        window.resize(1200, 900);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Background);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+    }
+
+    template <typename Control>
+    Control* create(int left, int top, int width, int height)
+    {
+        auto* control = new Control(&window);
+        control->SetBounds(left, top, width, height);
+        control->show();
+        return control;
+    }
+
+    void move(QWidget* control, QPoint local)
+    {
+        m_last = at(control, local);
+        QTest::mouseMove(window.windowHandle(), m_last);
+    }
+    void press(QWidget* control, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    {
+        m_last = at(control, local);
+        QTest::mousePress(window.windowHandle(), button, {}, m_last);
+    }
+    // Releases where the pointer is: a release elsewhere would first move the pointer there.
+    void release(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window.windowHandle(), button, {}, m_last);
+    }
+    // Hover over grab, press, move to target with the left button held, release there.
+    void drag(QWidget* control, QPoint grab, QPoint target)
+    {
+        move(control, grab);
+        press(control, grab);
+        move(control, target);
+        release();
+    }
+    // Moves the pointer away from everything, so the next test starts outside the controls.
+    void park() { QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 1, window.height() - 1)); }
+
+    // What the user sees over the control's bounds: the control on its parent's background.
+    QImage grab(QWidget* control) { return window.grab(control->geometry()).toImage(); }
+
+    QWidget window;
+
+private:
+    QPoint at(QWidget* control, QPoint local) const { return control->mapTo(&window, local); }
+    QPoint m_last;
+};
+
+// The properties a class declares itself, in declaration order.
+inline QStringList ownPropertyNames(const QMetaObject& meta)
+{
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        names << QString::fromLatin1(meta.property(i).name());
+    return names;
+}
