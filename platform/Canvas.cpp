@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -86,6 +87,22 @@ PixelBox pixelBox(int x1, int y1, int x2, int y2)
 
 int penPixels(const TPen& pen) { return std::max(1, pen.Width()); }
 
+// Qt's flat-capped 1-pixel line leaves out the pixel at the larger coordinate of its main
+// axis (y when steeper than 45 degrees, else x), which is the end pixel only for lines
+// running right or down.  A line running the other way is drawn one step further along
+// itself: the same pixels, with its start and without its end.
+void drawLineWithoutEnd(QPainter& painter, QPoint from, QPoint to)
+{
+    const QPoint d = to - from;
+    const int main = std::abs(d.y()) > std::abs(d.x()) ? d.y() : d.x();
+    if (main >= 0) {
+        painter.drawLine(from, to);
+        return;
+    }
+    const QPointF step = QPointF(d) / main; // one pixel back along the main axis
+    painter.drawLine(QLineF(QPointF(to) + step, QPointF(from) + step));
+}
+
 } // namespace
 
 TCanvas::TCanvas()
@@ -156,10 +173,25 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     applyPen();
     const int frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
-    if (box.w == 1 || box.h == 1)
-        m_painter->drawLine(path.topLeft(), path.bottomRight());
-    else
+    if (pw == 1 && (box.w == 1 || box.h == 1)) {
+        // A one-pixel-thin box is all outline: one line running right or down, whose
+        // left-out end pixel lies just past the box.
+        m_painter->drawLine(QPoint(box.x, box.y),
+                            box.w == 1 ? QPoint(box.x, box.y + box.h) : QPoint(box.x + box.w, box.y));
+    } else if (box.w == 1 || box.h == 1) {
+        // path.bottomRight() would be one short: QRect's right() is x + width - 1.
+        m_painter->drawLine(path.topLeft(), QPoint(path.x() + path.width(), path.y() + path.height()));
+    } else if (pw == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
+        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four edges
+        // running right or down, each leaving out its last pixel, cover the outline once.
+        const int l = box.x, t = box.y, r = box.x + box.w - 1, b = box.y + box.h - 1;
+        m_painter->drawLine(QPoint(l, t), QPoint(r, t));
+        m_painter->drawLine(QPoint(r, t), QPoint(r, b));
+        m_painter->drawLine(QPoint(l + 1, b), QPoint(r + 1, b));
+        m_painter->drawLine(QPoint(l, t + 1), QPoint(l, b + 1));
+    } else {
         m_painter->drawRect(path);
+    }
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -195,8 +227,12 @@ void TCanvas::LineTo(int x, int y)
     m_penPos = {x, y};
     if (!m_painter || m_pen->Style() == psClear) return;
     applyPen();
+    const QPoint a(clampCoord(from.X), clampCoord(from.Y)), b(clampCoord(x), clampCoord(y));
     // A flat-capped line leaves out its last pixel, as the platform's LineTo does.
-    m_painter->drawLine(QLine(clampCoord(from.X), clampCoord(from.Y), clampCoord(x), clampCoord(y)));
+    if (penPixels(*m_pen) == 1)
+        drawLineWithoutEnd(*m_painter, a, b);
+    else
+        m_painter->drawLine(a, b);
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic)

@@ -1,0 +1,311 @@
+// The style objects (TPen, TBrush, TFont) and the value helpers around them: colours,
+// cursors and the string functions.
+
+#include <Brush.h>
+#include <Canvas.h>
+#include <Color.h>
+#include <Cursor.h>
+#include <Font.h>
+#include <Pen.h>
+#include <StringUtils.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TGraphicsObject> makeStyleObject(const QString& kind)
+{
+    if (kind == QLatin1String("pen")) return std::make_unique<TPen>();
+    if (kind == QLatin1String("brush")) return std::make_unique<TBrush>();
+    return std::make_unique<TFont>();
+}
+
+// Counts OnChange and remembers whether every call named the object as sender.
+struct ChangeCounter {
+    int count = 0;
+    bool senderRight = true;
+    explicit ChangeCounter(TGraphicsObject& object)
+    {
+        object.OnChange = [this, &object](TObject* sender) {
+            ++count;
+            senderRight = senderRight && sender == &object;
+        };
+    }
+};
+
+} // namespace
+
+class StyleObjectsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaults();
+    void changeNotifiesOnce_data();
+    void changeNotifiesOnce();
+    void assignCopiesAndNotifiesOnce_data();
+    void assignCopiesAndNotifiesOnce();
+    void negativePenWidthIsRefused();
+
+    void colorIdentsRoundTrip_data();
+    void colorIdentsRoundTrip();
+    void colorStrings_data();
+    void colorStrings();
+    void systemColorFollowsPalette();
+    void cursorShapes_data();
+    void cursorShapes();
+
+    void splitLines_data();
+    void splitLines();
+    void replaceAllIgnoreCase_data();
+    void replaceAllIgnoreCase();
+};
+
+void StyleObjectsTest::defaults()
+{
+    const TPen pen;
+    QCOMPARE(pen.Color(), clBlack);
+    QCOMPARE(pen.Style(), psSolid);
+    QCOMPARE(pen.Width(), 1);
+    QCOMPARE(pen.Mode(), pmCopy);
+    const TBrush brush;
+    QCOMPARE(brush.Color(), clWhite);
+    QCOMPARE(brush.Style(), bsSolid);
+    const TFont font;
+    QCOMPARE(font.Color(), clWindowText);
+    QCOMPARE(font.Style(), TFontStyles());
+}
+
+void StyleObjectsTest::changeNotifiesOnce_data()
+{
+    // Set through the published properties, as a form file does.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("pen Color") << "pen" << QByteArray("Color") << QVariant::fromValue(clRed);
+    QTest::newRow("pen Width") << "pen" << QByteArray("Width") << QVariant(3);
+    QTest::newRow("pen Style") << "pen" << QByteArray("Style") << QVariant::fromValue(psDot);
+    QTest::newRow("pen Mode") << "pen" << QByteArray("Mode") << QVariant::fromValue(pmXor);
+    QTest::newRow("brush Color") << "brush" << QByteArray("Color") << QVariant::fromValue(clBtnFace);
+    QTest::newRow("brush Style") << "brush" << QByteArray("Style") << QVariant::fromValue(bsCross);
+    QTest::newRow("font Color") << "font" << QByteArray("Color") << QVariant::fromValue(clNavy);
+    QTest::newRow("font Height") << "font" << QByteArray("Height") << QVariant(-20);
+    QTest::newRow("font Size") << "font" << QByteArray("Size") << QVariant(12);
+    QTest::newRow("font Name") << "font" << QByteArray("Name") << QVariant(QStringLiteral("Arial"));
+    QTest::newRow("font Style") << "font" << QByteArray("Style") << QVariant::fromValue(TFontStyles(fsBold) | fsItalic);
+}
+
+void StyleObjectsTest::changeNotifiesOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    const auto object = makeStyleObject(kind);
+    ChangeCounter changes(*object);
+    QVERIFY(object->setProperty(property.constData(), value));
+    QCOMPARE(changes.count, 1);
+    QVERIFY(changes.senderRight);
+    QCOMPARE(object->property(property.constData()), value);
+    QVERIFY(object->setProperty(property.constData(), value));
+    QCOMPARE(changes.count, 1);
+}
+
+void StyleObjectsTest::assignCopiesAndNotifiesOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pen") << "pen";
+    QTest::newRow("brush") << "brush";
+    QTest::newRow("font") << "font";
+}
+
+void StyleObjectsTest::assignCopiesAndNotifiesOnce()
+{
+    QFETCH(QString, kind);
+    const auto source = makeStyleObject(kind);
+    const auto target = makeStyleObject(kind);
+    // Every setting differs from the defaults, so a field left out of the copy shows.
+    if (auto* pen = qobject_cast<TPen*>(source.get())) {
+        pen->SetColor(clRed);
+        pen->SetWidth(4);
+        pen->SetStyle(psDashDot);
+        pen->SetMode(pmNotXor);
+    } else if (auto* brush = qobject_cast<TBrush*>(source.get())) {
+        brush->SetColor(clYellow);
+        brush->SetStyle(bsDiagCross);
+    } else if (auto* font = qobject_cast<TFont*>(source.get())) {
+        font->SetColor(clMaroon);
+        font->SetHeight(-17);
+        font->SetName(QStringLiteral("Courier New"));
+        font->SetStyle(TFontStyles(fsUnderline) | fsStrikeOut);
+        font->SetCharset(SYMBOL_CHARSET);
+    }
+    ChangeCounter changes(*target);
+    auto assign = [&] {
+        if (auto* pen = qobject_cast<TPen*>(target.get())) pen->Assign(*qobject_cast<TPen*>(source.get()));
+        if (auto* brush = qobject_cast<TBrush*>(target.get())) brush->Assign(*qobject_cast<TBrush*>(source.get()));
+        if (auto* font = qobject_cast<TFont*>(target.get())) font->Assign(*qobject_cast<TFont*>(source.get()));
+    };
+    assign();
+    QCOMPARE(changes.count, 1);
+    QVERIFY(changes.senderRight);
+    const QMetaObject* meta = source->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        QVERIFY2(p.read(target.get()) == p.read(source.get()), p.name());
+    }
+    assign();
+    QCOMPARE(changes.count, 1);
+}
+
+void StyleObjectsTest::negativePenWidthIsRefused()
+{
+    TPen pen;
+    pen.SetWidth(3);
+    ChangeCounter changes(pen);
+    pen.SetWidth(-1);
+    QCOMPARE(pen.Width(), 3);
+    QCOMPARE(changes.count, 0);
+    pen.SetWidth(0);
+    QCOMPARE(pen.Width(), 0);
+    QCOMPARE(changes.count, 1);
+}
+
+void StyleObjectsTest::colorIdentsRoundTrip_data()
+{
+    QTest::addColumn<QString>("ident");
+    QTest::addColumn<TColor>("color");
+    QTest::newRow("clBlack") << "clBlack" << clBlack;
+    QTest::newRow("clRed") << "clRed" << TColor(0x0000FF);
+    QTest::newRow("clBlue") << "clBlue" << TColor(0xFF0000);
+    QTest::newRow("clSkyBlue") << "clSkyBlue" << TColor(0xF0CAA6);
+    QTest::newRow("clBtnFace") << "clBtnFace" << TColor(0xFF00000F);
+    QTest::newRow("clWindowText") << "clWindowText" << TColor(0xFF000008);
+    QTest::newRow("clMenuBar") << "clMenuBar" << TColor(0xFF00001E);
+    QTest::newRow("clNone") << "clNone" << TColor(0x1FFFFFFF);
+    QTest::newRow("clDefault") << "clDefault" << TColor(0x20000000);
+}
+
+void StyleObjectsTest::colorIdentsRoundTrip()
+{
+    QFETCH(QString, ident);
+    QFETCH(TColor, color);
+    QCOMPARE(ColorToIdent(color), std::optional<QString>(ident));
+    QCOMPARE(IdentToColor(ident), std::optional<TColor>(color));
+    QCOMPARE(IdentToColor(ident.toUpper()), std::optional<TColor>(color));
+    QVERIFY(ColorIdents().contains(ident));
+}
+
+void StyleObjectsTest::colorStrings_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("named") << clTeal << "clTeal";
+    QTest::newRow("system") << clHighlight << "clHighlight";
+    QTest::newRow("unnamed") << RGBColor(0x40, 0x80, 0xFF) << "$00FF8040";
+    QTest::newRow("unnamed low") << TColor(0x000001) << "$00000001";
+    QTest::newRow("unnamed system index") << SystemColor(25) << "$FF000019";
+}
+
+void StyleObjectsTest::colorStrings()
+{
+    QFETCH(TColor, color);
+    QFETCH(QString, text);
+    QCOMPARE(ColorToString(color), text);
+    QCOMPARE(StringToColor(text), std::optional<TColor>(color));
+    QCOMPARE(StringToColor(text.toLower()), std::optional<TColor>(color));
+}
+
+void StyleObjectsTest::systemColorFollowsPalette()
+{
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    const QColor face(0x12, 0x34, 0x56), text(0xAB, 0xCD, 0xEF);
+    palette.setColor(QPalette::Active, QPalette::Button, face);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    QGuiApplication::setPalette(palette);
+
+    QCOMPARE(ColorToQColor(clBtnFace), face);
+    QCOMPARE(ColorToQColor(clWindowText), text);
+    // What the user sees: a canvas filling with clBtnFace paints the palette's colour.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush()->SetColor(clBtnFace);
+        canvas.FillRect(Rect(0, 0, 8, 8));
+    }
+    QCOMPARE(QColor(image.pixel(4, 4)), face);
+
+    QGuiApplication::setPalette(saved);
+}
+
+void StyleObjectsTest::cursorShapes_data()
+{
+    QTest::addColumn<TCursor>("cursor");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    QTest::newRow("crSizeNWSE") << crSizeNWSE << Qt::SizeFDiagCursor;
+    QTest::newRow("crSizeNESW") << crSizeNESW << Qt::SizeBDiagCursor;
+    QTest::newRow("crSizeNS") << crSizeNS << Qt::SizeVerCursor;
+    QTest::newRow("crSizeWE") << crSizeWE << Qt::SizeHorCursor;
+    QTest::newRow("crSizeAll") << crSizeAll << Qt::SizeAllCursor;
+    QTest::newRow("crIBeam") << crIBeam << Qt::IBeamCursor;
+    QTest::newRow("crHandPoint") << crHandPoint << Qt::PointingHandCursor;
+    QTest::newRow("unknown number") << TCursor(123) << Qt::ArrowCursor;
+}
+
+void StyleObjectsTest::cursorShapes()
+{
+    QFETCH(TCursor, cursor);
+    QFETCH(Qt::CursorShape, shape);
+    QCOMPARE(CursorToShape(cursor), shape);
+}
+
+void StyleObjectsTest::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("all three breaks") << "a\r\nb\rc\nd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("trailing CR LF") << "a\r\n" << QStringList{"a"};
+    QTest::newRow("trailing LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("only a break") << "\n" << QStringList{""};
+    QTest::newRow("empty lines between") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("no break") << "abc" << QStringList{"abc"};
+}
+
+void StyleObjectsTest::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(SplitLines(text), lines);
+}
+
+void StyleObjectsTest::replaceAllIgnoreCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("every case") << "Width: WIDTH width" << "width" << "W" << "W: W W";
+    QTest::newRow("replacement holds pattern") << "aXa" << "a" << "aa" << "aaXaa";
+    QTest::newRow("no match") << "abc" << "x" << "y" << "abc";
+    QTest::newRow("empty pattern") << "abc" << "" << "y" << "abc";
+    QTest::newRow("to empty") << "a-b-c" << "-" << "" << "abc";
+}
+
+void StyleObjectsTest::replaceAllIgnoreCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    QCOMPARE(ReplaceAllIgnoreCase(text, pattern, replacement), result);
+}
+
+QTEST_MAIN(StyleObjectsTest)
+#include "StyleObjectsTest.moc"
