@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "PictureFormats.h"
+
 #include <QPainter>
 
 void TBitmapGraphic::Draw(QPainter& painter, int x, int y) const
@@ -40,4 +42,11 @@ void TPicture::Assign(const TPicture& source)
 {
     if (&source == this) return;
     SetGraphic(source.Graphic());
+}
+
+void TPicture::LoadFromFile(const QString& fileName)
+{
+    // Loaded in full before anything changes, so a failure keeps the current graphic.
+    m_graphic = LoadPictureFile(fileName);
+    Changed();
 }

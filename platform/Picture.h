@@ -60,6 +60,10 @@ public:
 
     void Assign(const TPicture& source);
 
+    // Reads a picture file, choosing the reader by its extension (see PictureFormats.h).
+    // Throws Exception on failure and then keeps the current graphic.
+    void LoadFromFile(const QString& fileName);
+
 private:
     std::unique_ptr<TGraphic> m_graphic;
 };

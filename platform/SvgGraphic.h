@@ -1,0 +1,31 @@
+#pragma once
+// TSvgGraphic: a vector picture kept as SVG text and drawn by Qt's SVG renderer.
+// Metafiles become this after conversion.
+
+#include "Picture.h"
+
+#include <QByteArray>
+#include <memory>
+
+class QSvgRenderer;
+
+class TSvgGraphic : public TGraphic {
+public:
+    // Parses svg at once; Empty() tells whether it gave a drawable picture.
+    explicit TSvgGraphic(QByteArray svg);
+    ~TSvgGraphic() override;
+
+    // The SVG's own size (its width and height attributes, else its view box).
+    int Width() const override;
+    int Height() const override;
+    bool Empty() const override;
+    void Draw(QPainter& painter, int x, int y) const override;
+    std::unique_ptr<TGraphic> Clone() const override;
+
+    const QByteArray& Data() const { return m_svg; }
+
+private:
+    QByteArray m_svg;
+    // QSvgRenderer::render is not const, but drawing changes nothing a caller can see.
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
