@@ -10,6 +10,8 @@
 
 class TZelvoReadoutShape : public TZelvoSizingShape {
     Q_OBJECT
+    // The template has no stored default: form files always carry it.
+    Q_CLASSINFO("AlwaysStored", "DisplayInfoFormat")
 public:
     static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
 

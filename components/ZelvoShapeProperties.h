@@ -39,7 +39,15 @@
     Q_PROPERTY(ZelvoPlatform::TAlign Align READ Align WRITE SetAlign) \
     Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu) \
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint) \
-    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint) \
+    Q_PROPERTY(TNotifyEvent OnResize MEMBER OnResize) \
+    Q_PROPERTY(TMouseEvent OnMouseDown MEMBER OnMouseDown) \
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove MEMBER OnMouseMove) \
+    Q_PROPERTY(TMouseEvent OnMouseUp MEMBER OnMouseUp) \
+    Q_PROPERTY(TNotifyEvent OnMouseEnter MEMBER OnMouseEnter) \
+    Q_PROPERTY(TNotifyEvent OnMouseLeave MEMBER OnMouseLeave) \
+    Q_PROPERTY(TNotifyEvent OnPaint MEMBER OnPaint) \
+    Q_PROPERTY(TContextPopupEvent OnContextPopup MEMBER OnContextPopup)
 
 // The published list of the controls without a read-out, and of those with one.
 #define ZELVO_SHAPE_PROPERTIES \

@@ -8,16 +8,17 @@
 #include <cstdint>
 #include <optional>
 
-using TColor = std::int32_t;
+// A distinct type, so that properties and form files can tell a colour from a number.
+enum TColor : std::int32_t {};
 
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
 
-constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
-                 clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
-                 clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
-                 clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF;
-constexpr TColor clMoneyGreen = 0xC0DCC0, clSkyBlue = 0xF0CAA6, clCream = 0xF0FBFF, clMedGray = 0xA4A0A0;
+constexpr TColor clBlack = TColor(0x000000), clMaroon = TColor(0x000080), clGreen = TColor(0x008000), clOlive = TColor(0x008080),
+                 clNavy = TColor(0x800000), clPurple = TColor(0x800080), clTeal = TColor(0x808000), clGray = TColor(0x808080),
+                 clSilver = TColor(0xC0C0C0), clRed = TColor(0x0000FF), clLime = TColor(0x00FF00), clYellow = TColor(0x00FFFF),
+                 clBlue = TColor(0xFF0000), clFuchsia = TColor(0xFF00FF), clAqua = TColor(0xFFFF00), clWhite = TColor(0xFFFFFF);
+constexpr TColor clMoneyGreen = TColor(0xC0DCC0), clSkyBlue = TColor(0xF0CAA6), clCream = TColor(0xF0FBFF), clMedGray = TColor(0xA4A0A0);
 
 constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clActiveCaption = SystemColor(2), clInactiveCaption = SystemColor(3),
@@ -34,9 +35,9 @@ constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clGradientInactiveCaption = SystemColor(28), clMenuHighlight = SystemColor(29),
                  clMenuBar = SystemColor(30);
 
-constexpr TColor clNone = 0x1FFFFFFF, clDefault = 0x20000000;
+constexpr TColor clNone = TColor(0x1FFFFFFF), clDefault = TColor(0x20000000);
 
-constexpr TColor RGBColor(int r, int g, int b) { return (b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF); }
+constexpr TColor RGBColor(int r, int g, int b) { return TColor((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF)); }
 
 // The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
 QColor ColorToQColor(TColor color);

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <optional>
 
-using TCursor = std::int16_t;
+// A distinct type, so that properties and form files can tell a cursor from a number.
+enum TCursor : std::int16_t {};
 
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
-                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
-                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
-                  crHandPoint = -21, crSizeAll = -22;
+constexpr TCursor crDefault = TCursor(0), crNone = TCursor(-1), crArrow = TCursor(-2), crCross = TCursor(-3), crIBeam = TCursor(-4),
+                  crSizeNESW = TCursor(-6), crSizeNS = TCursor(-7), crSizeNWSE = TCursor(-8), crSizeWE = TCursor(-9), crUpArrow = TCursor(-10),
+                  crHourGlass = TCursor(-11), crDrag = TCursor(-12), crNoDrop = TCursor(-13), crHSplit = TCursor(-14), crVSplit = TCursor(-15),
+                  crMultiDrag = TCursor(-16), crSQLWait = TCursor(-17), crNo = TCursor(-18), crAppStart = TCursor(-19), crHelp = TCursor(-20),
+                  crHandPoint = TCursor(-21), crSizeAll = TCursor(-22);
 
 // The Qt shape shown for a cursor number; unknown numbers show the arrow.
 Qt::CursorShape CursorToShape(TCursor cursor);

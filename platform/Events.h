@@ -46,6 +46,14 @@ public:
     explicit operator bool() const { return Assigned(); }
     QString HandlerName() const { return m_name; }
 
+    // Equal when both are empty or both are bound to the same named handler; handlers
+    // assigned in code have no identity to compare.
+    friend bool operator==(const TEvent& a, const TEvent& b)
+    {
+        if (a.Assigned() != b.Assigned()) return false;
+        return !a.Assigned() || (!a.m_name.isEmpty() && a.m_name == b.m_name);
+    }
+
     // Calls the handler if one is assigned.
     void operator()(Args... args) const
     {
@@ -61,3 +69,9 @@ using TNotifyEvent = TEvent<TObject*>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
+
+// Events are published as properties of these types, so form files can name their handlers.
+Q_DECLARE_METATYPE(TNotifyEvent)
+Q_DECLARE_METATYPE(TMouseEvent)
+Q_DECLARE_METATYPE(TMouseMoveEvent)
+Q_DECLARE_METATYPE(TContextPopupEvent)

@@ -10,12 +10,10 @@
 #include <QFont>
 #include <QString>
 
-using TFontCharset = std::uint8_t;
-constexpr TFontCharset ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2;
-
 class TFont : public TGraphicsObject {
     Q_OBJECT
-    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
+    Q_CLASSINFO("AlwaysStored", "Charset,Color,Height,Name,Style")
+    Q_PROPERTY(ZelvoPlatform::TFontCharset Charset READ Charset WRITE SetCharset)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
@@ -28,8 +26,8 @@ public:
 
     explicit TFont(QObject* parent = nullptr);
 
-    int Charset() const { return m_charset; }
-    void SetCharset(int charset) { Update(m_charset, static_cast<TFontCharset>(charset)); }
+    TFontCharset Charset() const { return m_charset; }
+    void SetCharset(TFontCharset charset) { Update(m_charset, charset); }
     TColor Color() const { return m_color; }
     void SetColor(TColor color) { Update(m_color, color); }
     int Height() const { return m_height; }

@@ -8,6 +8,7 @@
 #include "Cursor.h"
 #include "Events.h"
 #include "Geometry.h"
+#include "Loadable.h"
 #include "PlatformEnums.h"
 
 #include <QPointer>
@@ -16,8 +17,12 @@
 
 #include "PopupMenu.h"
 
-class TGraphicControl : public QWidget {
+class TGraphicControl : public QWidget, public TLoadable {
     Q_OBJECT
+    // Form files write these even at their construction values; ShowHint only when it is
+    // not taken from the parent.
+    Q_CLASSINFO("AlwaysStored", "Left,Top,Width,Height")
+    Q_CLASSINFO("StoredUnless:ShowHint", "ParentShowHint")
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -63,8 +68,8 @@ public:
     // Marks the control as placed in a form designer.
     void SetDesigning(bool designing);
     // Between these two, bounds changes call no Resize(); EndLoading() then calls Loaded().
-    void BeginLoading();
-    void EndLoading();
+    void BeginLoading() override;
+    void EndLoading() override;
 
     // Asks for a repaint.
     void Invalidate() { update(); }

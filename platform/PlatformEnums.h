@@ -27,6 +27,16 @@ enum TFontStyle : std::uint8_t { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
+// Character sets by their platform numbers; any other byte value is valid too.
+enum TFontCharset : std::uint8_t {
+    ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, MAC_CHARSET = 77, SHIFTJIS_CHARSET = 128,
+    HANGEUL_CHARSET = 129, JOHAB_CHARSET = 130, GB2312_CHARSET = 134, CHINESEBIG5_CHARSET = 136,
+    GREEK_CHARSET = 161, TURKISH_CHARSET = 162, VIETNAMESE_CHARSET = 163, HEBREW_CHARSET = 177,
+    ARABIC_CHARSET = 178, BALTIC_CHARSET = 186, RUSSIAN_CHARSET = 204, THAI_CHARSET = 222,
+    EASTEUROPE_CHARSET = 238, OEM_CHARSET = 255
+};
+Q_ENUM_NS(TFontCharset)
+
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
@@ -59,6 +69,7 @@ using ZelvoPlatform::TPenMode;
 using ZelvoPlatform::TBrushStyle;
 using ZelvoPlatform::TFontStyle;
 using ZelvoPlatform::TFontStyles;
+using ZelvoPlatform::TFontCharset;
 using ZelvoPlatform::TMouseButton;
 using ZelvoPlatform::TShiftStateFlag;
 using ZelvoPlatform::TShiftState;
@@ -71,6 +82,7 @@ using enum ZelvoPlatform::TPenStyle;
 using enum ZelvoPlatform::TPenMode;
 using enum ZelvoPlatform::TBrushStyle;
 using enum ZelvoPlatform::TFontStyle;
+using enum ZelvoPlatform::TFontCharset;
 using enum ZelvoPlatform::TMouseButton;
 using enum ZelvoPlatform::TShiftStateFlag;
 using enum ZelvoPlatform::TAnchorKind;

@@ -42,7 +42,8 @@ void ZelvoCircTest::publishesWithoutReadout()
         "NormalBrush", "NormalPen", "ActiveBrush", "ActivePen", "NormalBoxBrush", "NormalBoxPen",
         "ActiveBoxAnimation", "ActiveBoxBrush", "ActiveBoxPen", "BoxSize", "BoxPos", "AutoHideBoxes",
         "ActiveAnimation", "DefaultCursor", "CenterMark", "CenterMarkRadius", "CustomCenterMark", "Anchors",
-        "Align", "PopupMenu", "ShowHint", "ParentShowHint"};
+        "Align", "PopupMenu", "ShowHint", "ParentShowHint",
+        "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};
     QCOMPARE(ownPropertyNames(TZelvoCirc::staticMetaObject), expected);
 }
 

@@ -25,7 +25,8 @@ void ZelvoSquareTest::publishesTheRectangleProperties()
         "ActiveBoxAnimation", "ActiveBoxBrush", "ActiveBoxPen", "BoxSize", "BoxPos", "AutoHideBoxes",
         "DisplayInfo", "NormalDisplayFont", "ActiveDisplayFont", "ActiveAnimation", "DefaultCursor",
         "CenterMark", "CenterMarkRadius", "DisplayInfoFormat", "CustomCenterMark", "Anchors", "Align",
-        "PopupMenu", "ShowHint", "ParentShowHint"};
+        "PopupMenu", "ShowHint", "ParentShowHint",
+        "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};
     QCOMPARE(ownPropertyNames(TZelvoSquare::staticMetaObject), expected);
 }
 

@@ -1,0 +1,16 @@
+#include "ZelvoRegistration.h"
+
+#include "ZelvoCirc.h"
+#include "ZelvoEllipse.h"
+#include "ZelvoRect.h"
+#include "ZelvoSquare.h"
+
+#include <ClassRegistry.h>
+
+void RegisterZelvoComponents()
+{
+    RegisterClass<TZelvoRect>();
+    RegisterClass<TZelvoSquare>();
+    RegisterClass<TZelvoCirc>();
+    RegisterClass<TZelvoEllipse>();
+}

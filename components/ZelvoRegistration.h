@@ -1,0 +1,5 @@
+#pragma once
+// Makes the four controls known to form files by their class names.  Call once before
+// reading a form file that holds them.
+
+void RegisterZelvoComponents();

@@ -1,0 +1,624 @@
+#include "FormReader.h"
+
+#include "ClassRegistry.h"
+#include "Color.h"
+#include "Cursor.h"
+#include "Loadable.h"
+#include "Published.h"
+
+#include <QMetaEnum>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <limits>
+#include <vector>
+
+EFormError::EFormError(int line, const QString& problem)
+    : Exception(QStringLiteral("Line %1: %2").arg(line).arg(problem)), m_line(line)
+{
+}
+
+namespace {
+
+// ---- lexer ----
+
+enum class Tok { End, Ident, Integer, String, Binary, Symbol };
+
+struct Token {
+    Tok kind = Tok::End;
+    QString text;       // identifier, string value, or the symbol
+    qint64 integer = 0;
+    QByteArray bytes;
+    int line = 1;
+};
+
+class Lexer {
+public:
+    explicit Lexer(const QString& text) : m_s(text) {}
+
+    Token next()
+    {
+        skipSpace();
+        Token t;
+        t.line = m_line;
+        if (m_pos >= m_s.size()) return t;
+        const QChar c = m_s.at(m_pos);
+        if (c.isLetter() || c == QLatin1Char('_')) return ident(t);
+        if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && m_pos + 1 < m_s.size()))
+            if (c != QLatin1Char('-') || m_s.at(m_pos + 1).isDigit() || m_s.at(m_pos + 1) == QLatin1Char('$'))
+                return number(t);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('#')) return string(t);
+        if (c == QLatin1Char('{')) return binary(t);
+        if (QStringLiteral("=:[](),+").contains(c)) {
+            ++m_pos;
+            t.kind = Tok::Symbol;
+            t.text = c;
+            return t;
+        }
+        throw EFormError(m_line, QStringLiteral("Unexpected character '%1'").arg(c));
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_pos < m_s.size()) {
+            const QChar c = m_s.at(m_pos);
+            if (c == QLatin1Char('\n')) ++m_line;
+            else if (!c.isSpace()) break;
+            ++m_pos;
+        }
+    }
+
+    bool identChar(QChar c) const { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+    Token ident(Token t)
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_s.size() && (identChar(m_s.at(m_pos)) ||
+                                      (m_s.at(m_pos) == QLatin1Char('.') && m_pos + 1 < m_s.size() &&
+                                       identChar(m_s.at(m_pos + 1)))))
+            ++m_pos;
+        t.kind = Tok::Ident;
+        t.text = m_s.mid(start, m_pos - start);
+        return t;
+    }
+
+    Token number(Token t)
+    {
+        bool negative = false;
+        if (m_s.at(m_pos) == QLatin1Char('-')) {
+            negative = true;
+            ++m_pos;
+        }
+        int base = 10;
+        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('$')) {
+            base = 16;
+            ++m_pos;
+        }
+        const qsizetype start = m_pos;
+        while (m_pos < m_s.size() && (base == 16 ? isxdigit(m_s.at(m_pos).toLatin1()) && m_s.at(m_pos).unicode() < 128
+                                                 : m_s.at(m_pos).isDigit()))
+            ++m_pos;
+        bool ok = false;
+        const qint64 magnitude = m_s.mid(start, m_pos - start).toLongLong(&ok, base);
+        if (!ok) throw EFormError(t.line, QStringLiteral("Invalid or too large number"));
+        if (m_pos < m_s.size() && identChar(m_s.at(m_pos)))
+            throw EFormError(t.line, QStringLiteral("Invalid number"));
+        t.kind = Tok::Integer;
+        t.integer = negative ? -magnitude : magnitude;
+        return t;
+    }
+
+    // Quoted runs and #N character codes, juxtaposed.
+    Token string(Token t)
+    {
+        QString value;
+        while (m_pos < m_s.size()) {
+            const QChar c = m_s.at(m_pos);
+            if (c == QLatin1Char('\'')) {
+                ++m_pos;
+                for (;;) {
+                    if (m_pos >= m_s.size() || m_s.at(m_pos) == QLatin1Char('\n'))
+                        throw EFormError(t.line, QStringLiteral("Unterminated string"));
+                    const QChar d = m_s.at(m_pos++);
+                    if (d == QLatin1Char('\'')) {
+                        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('\'')) {
+                            value += d;
+                            ++m_pos;
+                            continue;
+                        }
+                        break;
+                    }
+                    value += d;
+                }
+            } else if (c == QLatin1Char('#')) {
+                ++m_pos;
+                Token code = number(Token{Tok::End, {}, 0, {}, t.line});
+                if (code.integer < 0 || code.integer > 0xFFFF)
+                    throw EFormError(t.line, QStringLiteral("Invalid character code #%1").arg(code.integer));
+                value += QChar(static_cast<char16_t>(code.integer));
+            } else {
+                break;
+            }
+        }
+        t.kind = Tok::String;
+        t.text = value;
+        return t;
+    }
+
+    Token binary(Token t)
+    {
+        ++m_pos;
+        QByteArray hex;
+        for (;;) {
+            if (m_pos >= m_s.size()) throw EFormError(t.line, QStringLiteral("Unterminated binary data"));
+            const QChar c = m_s.at(m_pos++);
+            if (c == QLatin1Char('}')) break;
+            if (c == QLatin1Char('\n')) ++m_line;
+            if (c.isSpace()) continue;
+            if (c.unicode() >= 128 || !isxdigit(c.toLatin1()))
+                throw EFormError(m_line, QStringLiteral("Invalid binary data"));
+            hex += c.toLatin1();
+        }
+        if (hex.size() % 2) throw EFormError(t.line, QStringLiteral("Invalid binary data"));
+        t.kind = Tok::Binary;
+        t.bytes = QByteArray::fromHex(hex);
+        return t;
+    }
+
+    const QString& m_s;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+// ---- parser: text to a tree of nodes ----
+
+struct Value {
+    enum Kind { Integer, String, Ident, Set, List, Binary } kind = Integer;
+    qint64 integer = 0;
+    QString text;
+    QStringList items;
+    QByteArray bytes;
+};
+
+struct PropertyEntry {
+    QString path;
+    Value value;
+    int line = 0;
+};
+
+struct Node {
+    QString name;
+    QString className;
+    int line = 0;
+    std::vector<PropertyEntry> properties;
+    std::vector<Node> children;
+};
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : m_lexer(text) { advance(); }
+
+    Node parse()
+    {
+        Node root = object(1);
+        if (m_tok.kind != Tok::End) fail(QStringLiteral("Text after the end of the root object"));
+        return root;
+    }
+
+private:
+    [[noreturn]] void fail(const QString& problem) const { throw EFormError(m_tok.line, problem); }
+    void advance() { m_tok = m_lexer.next(); }
+    bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.text == c; }
+    bool isWord(const char* word) const
+    {
+        return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    QString expectIdent(const QString& what)
+    {
+        if (m_tok.kind != Tok::Ident) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: %1 expected").arg(what)
+                                                                  : QStringLiteral("%1 expected").arg(what));
+        QString text = m_tok.text;
+        advance();
+        return text;
+    }
+    void expectSymbol(QChar c)
+    {
+        if (!isSymbol(c)) fail(QStringLiteral("'%1' expected").arg(c));
+        advance();
+    }
+
+    Node object(int depth)
+    {
+        if (depth > kMaxFormNesting) fail(QStringLiteral("Objects nested deeper than %1 levels").arg(kMaxFormNesting));
+        if (++m_objects > kMaxFormObjects) fail(QStringLiteral("More than %1 objects").arg(kMaxFormObjects));
+        Node node;
+        node.line = m_tok.line;
+        if (!isWord("object")) fail(QStringLiteral("'object' expected"));
+        advance();
+        node.className = expectIdent(QStringLiteral("Object name"));
+        if (isSymbol(QLatin1Char(':'))) {
+            advance();
+            node.name = node.className;
+            node.className = expectIdent(QStringLiteral("Class name"));
+        }
+        for (;;) {
+            if (m_tok.kind == Tok::End) fail(QStringLiteral("Unexpected end of file: 'end' expected"));
+            if (isWord("end")) {
+                advance();
+                return node;
+            }
+            if (isWord("object")) {
+                node.children.push_back(object(depth + 1));
+                continue;
+            }
+            PropertyEntry entry;
+            entry.line = m_tok.line;
+            entry.path = expectIdent(QStringLiteral("Property name"));
+            expectSymbol(QLatin1Char('='));
+            entry.value = value();
+            node.properties.push_back(std::move(entry));
+        }
+    }
+
+    QString stringExpression()
+    {
+        QString text = m_tok.text;
+        advance();
+        while (isSymbol(QLatin1Char('+'))) {
+            advance();
+            if (m_tok.kind != Tok::String) fail(QStringLiteral("String expected after '+'"));
+            text += m_tok.text;
+            advance();
+        }
+        return text;
+    }
+
+    Value value()
+    {
+        Value v;
+        switch (m_tok.kind) {
+        case Tok::Integer:
+            v.kind = Value::Integer;
+            v.integer = m_tok.integer;
+            advance();
+            return v;
+        case Tok::String:
+            v.kind = Value::String;
+            v.text = stringExpression();
+            return v;
+        case Tok::Ident:
+            v.kind = Value::Ident;
+            v.text = m_tok.text;
+            advance();
+            return v;
+        case Tok::Binary:
+            v.kind = Value::Binary;
+            v.bytes = m_tok.bytes;
+            advance();
+            return v;
+        case Tok::End:
+            fail(QStringLiteral("Unexpected end of file: value expected"));
+        case Tok::Symbol:
+            break;
+        }
+        if (isSymbol(QLatin1Char('['))) {
+            v.kind = Value::Set;
+            advance();
+            while (!isSymbol(QLatin1Char(']'))) {
+                v.items << expectIdent(QStringLiteral("Set member"));
+                if (isSymbol(QLatin1Char(','))) advance();
+                else if (!isSymbol(QLatin1Char(']'))) fail(QStringLiteral("',' or ']' expected"));
+            }
+            advance();
+            return v;
+        }
+        if (isSymbol(QLatin1Char('('))) {
+            v.kind = Value::List;
+            advance();
+            while (!isSymbol(QLatin1Char(')'))) {
+                if (m_tok.kind != Tok::String) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: ')' expected")
+                                                                           : QStringLiteral("String expected in list"));
+                v.items << stringExpression();
+            }
+            advance();
+            return v;
+        }
+        fail(QStringLiteral("Value expected"));
+    }
+
+    Lexer m_lexer;
+    Token m_tok;
+    int m_objects = 0;
+};
+
+// ---- plan: every entry checked and converted before anything is created ----
+
+struct Assignment {
+    QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
+    QVariant value;
+    QString reference; // for a property naming another component
+    int line = 0;
+};
+
+struct Plan {
+    const TRegisteredClass* cls = nullptr; // nullptr for an existing root
+    QString name;
+    int line = 0;
+    std::vector<Assignment> assignments;
+    std::vector<Plan> children;
+};
+
+bool fitsIn(qint64 v, qint64 lo, qint64 hi) { return v >= lo && v <= hi; }
+
+class Planner {
+public:
+    Planner(const THandlerTable& handlers, QSet<QString> names) : m_handlers(handlers), m_names(std::move(names)) {}
+
+    Plan plan(const Node& node, const QMetaObject& meta, const TRegisteredClass* cls)
+    {
+        Plan p;
+        p.cls = cls;
+        p.name = node.name;
+        p.line = node.line;
+        for (const PropertyEntry& entry : node.properties) p.assignments.push_back(assignment(meta, entry));
+        for (const Node& child : node.children) {
+            const TRegisteredClass* childClass = FindClass(child.className);
+            if (!childClass) throw EFormError(child.line, QStringLiteral("Class %1 not found").arg(child.className));
+            p.children.push_back(plan(child, *childClass->metaObject, childClass));
+        }
+        return p;
+    }
+
+private:
+    Assignment assignment(const QMetaObject& meta, const PropertyEntry& entry)
+    {
+        Assignment a;
+        a.line = entry.line;
+        const QMetaObject* current = &meta;
+        const QStringList parts = entry.path.split(QLatin1Char('.'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QMetaProperty property = FindPublishedProperty(*current, parts[i]);
+            if (!property.isValid() || !property.isWritable() && i + 1 == parts.size())
+                throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
+            a.path << property;
+            if (i + 1 < parts.size()) {
+                if (!IsSubObjectType(property.metaType()))
+                    throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
+                current = property.metaType().metaObject();
+            }
+        }
+        convert(a, entry);
+        return a;
+    }
+
+    [[noreturn]] static void wrongType(const PropertyEntry& entry)
+    {
+        throw EFormError(entry.line, QStringLiteral("Invalid property value for %1").arg(entry.path));
+    }
+
+    static qint64 integer(const PropertyEntry& entry, qint64 lo, qint64 hi)
+    {
+        if (entry.value.kind != Value::Integer || !fitsIn(entry.value.integer, lo, hi)) wrongType(entry);
+        return entry.value.integer;
+    }
+
+    void convert(Assignment& a, const PropertyEntry& entry)
+    {
+        const QMetaProperty& property = a.path.last();
+        const QMetaType type = property.metaType();
+        const Value& v = entry.value;
+        QVariant result;
+        if (IsSubObjectType(type)) {
+            throw EFormError(entry.line, QStringLiteral("Property %1 takes no value of its own").arg(entry.path));
+        } else if (IsEventType(type)) {
+            if (v.kind != Value::Ident) wrongType(entry);
+            const auto it = m_handlers.constFind(v.text);
+            if (it == m_handlers.constEnd())
+                throw EFormError(entry.line, QStringLiteral("Handler %1 for %2 not found").arg(v.text, entry.path));
+            if (it->metaType() != type)
+                throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(v.text, entry.path));
+            result = *it;
+        } else if (IsReferenceType(type)) {
+            if (v.kind != Value::Ident) wrongType(entry);
+            if (!m_names.contains(v.text))
+                throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(v.text));
+            a.reference = v.text;
+            return;
+        } else if (type == QMetaType::fromType<TColor>()) {
+            std::optional<TColor> color;
+            if (v.kind == Value::Ident) color = IdentToColor(v.text);
+            else if (v.kind == Value::Integer && fitsIn(v.integer, std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::uint32_t>::max()))
+                color = static_cast<TColor>(static_cast<std::uint32_t>(v.integer));
+            if (!color) wrongType(entry);
+            result = QVariant::fromValue(*color);
+        } else if (type == QMetaType::fromType<TCursor>()) {
+            std::optional<TCursor> cursor;
+            if (v.kind == Value::Ident) cursor = IdentToCursor(v.text);
+            else if (v.kind == Value::Integer && fitsIn(v.integer, std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()))
+                cursor = static_cast<TCursor>(v.integer);
+            if (!cursor) wrongType(entry);
+            result = QVariant::fromValue(*cursor);
+        } else if (property.isFlagType()) {
+            if (v.kind != Value::Set) wrongType(entry);
+            int bits = 0;
+            for (const QString& item : v.items) {
+                bool ok = false;
+                bits |= property.enumerator().keyToValue(item.toLatin1().constData(), &ok);
+                if (!ok) wrongType(entry);
+            }
+            result = QVariant(bits);
+        } else if (property.isEnumType()) {
+            if (v.kind == Value::Ident) {
+                bool ok = false;
+                const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
+                if (!ok) wrongType(entry);
+                result = QVariant(value);
+            } else {
+                const qint64 hi = type.sizeOf() == 1 ? 0xFF : type.sizeOf() == 2 ? 0xFFFF : std::numeric_limits<qint32>::max();
+                result = QVariant(static_cast<int>(integer(entry, 0, hi)));
+            }
+        } else {
+            switch (type.id()) {
+            case QMetaType::Bool:
+                if (v.kind != Value::Ident) wrongType(entry);
+                if (v.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) result = true;
+                else if (v.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
+                else wrongType(entry);
+                break;
+            case QMetaType::Int:
+                result = static_cast<int>(integer(entry, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                break;
+            case QMetaType::QString:
+                if (v.kind != Value::String) wrongType(entry);
+                result = v.text;
+                break;
+            case QMetaType::QStringList:
+                if (v.kind != Value::List) wrongType(entry);
+                result = v.items;
+                break;
+            case QMetaType::QByteArray:
+                if (v.kind != Value::Binary) wrongType(entry);
+                result = v.bytes;
+                break;
+            default:
+                wrongType(entry);
+            }
+        }
+        if (!result.convert(type)) wrongType(entry);
+        a.value = result;
+    }
+
+    const THandlerTable& m_handlers;
+    QSet<QString> m_names;
+};
+
+void collectNames(const Node& node, QSet<QString>& names)
+{
+    if (!node.name.isEmpty()) names.insert(node.name);
+    for (const Node& child : node.children) collectNames(child, names);
+}
+
+// ---- builder: applies a checked plan ----
+
+class Builder {
+public:
+    explicit Builder(QObject* root) : m_root(root) {}
+
+    void build(QObject* object, const Plan& plan)
+    {
+        if (auto* loadable = dynamic_cast<TLoadable*>(object)) {
+            loadable->BeginLoading();
+            m_loading.push_back(object);
+        }
+        for (const Assignment& a : plan.assignments) {
+            if (!a.reference.isEmpty()) {
+                m_references.push_back({object, &a});
+                continue;
+            }
+            apply(object, a, a.value);
+        }
+        for (const Plan& childPlan : plan.children) {
+            QObject* child = childPlan.cls->create(object);
+            child->setObjectName(childPlan.name);
+            build(child, childPlan);
+        }
+    }
+
+    void resolveReferences()
+    {
+        for (const auto& [object, a] : m_references) {
+            QObject* target = m_root->objectName() == a->reference ? m_root
+                                                                  : m_root->findChild<QObject*>(a->reference);
+            if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(a->reference));
+            QVariant value(a->path.last().metaType(), nullptr);
+            value.setValue(target);
+            if (!value.convert(a->path.last().metaType()))
+                throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(a->reference));
+            apply(object, *a, value);
+        }
+    }
+
+    // Loading ends for every object only once the whole file is applied.
+    void finishLoading()
+    {
+        for (const QPointer<QObject>& object : m_loading)
+            if (auto* loadable = dynamic_cast<TLoadable*>(object.data())) loadable->EndLoading();
+        m_loading.clear();
+    }
+
+private:
+    static void apply(QObject* object, const Assignment& a, const QVariant& value)
+    {
+        QObject* target = object;
+        for (qsizetype i = 0; i + 1 < a.path.size(); ++i) {
+            target = a.path[i].read(target).value<QObject*>();
+            if (!target) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
+        }
+        if (!a.path.last().write(target, value))
+            throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(a.path.last().name())));
+    }
+
+    QObject* m_root;
+    std::vector<QPointer<QObject>> m_loading;
+    std::vector<std::pair<QObject*, const Assignment*>> m_references;
+};
+
+Node parseText(const QString& text)
+{
+    if (text.size() > kMaxFormSize) throw EFormError(1, QStringLiteral("File larger than %1 bytes").arg(kMaxFormSize));
+    return Parser(text).parse();
+}
+
+} // namespace
+
+std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers)
+{
+    const Node root = parseText(text);
+    const TRegisteredClass* cls = FindClass(root.className);
+    if (!cls) throw EFormError(root.line, QStringLiteral("Class %1 not found").arg(root.className));
+    QSet<QString> names;
+    collectNames(root, names);
+    const Plan plan = Planner(handlers, names).plan(root, *cls->metaObject, cls);
+
+    std::unique_ptr<QObject> object(cls->create(parent));
+    object->setObjectName(root.name);
+    Builder builder(object.get());
+    try {
+        builder.build(object.get(), plan);
+        builder.resolveReferences();
+    } catch (...) {
+        builder.finishLoading();
+        throw; // the unique_ptr deletes the half-built tree
+    }
+    builder.finishLoading();
+    return object;
+}
+
+void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers)
+{
+    const Node node = parseText(text);
+    const QString rootClass = QString::fromLatin1(root->metaObject()->className());
+    if (node.className != rootClass)
+        throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className));
+    QSet<QString> names;
+    collectNames(node, names);
+    for (const QObject* existing : root->findChildren<QObject*>()) names.insert(existing->objectName());
+    const Plan plan = Planner(handlers, names).plan(node, *root->metaObject(), nullptr);
+
+    const QObjectList before = root->children();
+    if (!node.name.isEmpty()) root->setObjectName(node.name);
+    Builder builder(root);
+    try {
+        builder.build(root, plan);
+        builder.resolveReferences();
+    } catch (...) {
+        builder.finishLoading();
+        for (QObject* child : root->children())
+            if (!before.contains(child)) delete child;
+        throw;
+    }
+    builder.finishLoading();
+}

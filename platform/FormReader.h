@@ -1,0 +1,49 @@
+#pragma once
+// Reads a form file: creates each object by its registered class name, applies the
+// properties through their setters in file order while the objects are loading, binds
+// events to the named handlers, and then tells every object that loading is over.
+// A malformed or unknown entry raises EFormError naming the line; nothing is created
+// or changed then.
+
+#include "ExceptionHandler.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QObject;
+
+class EFormError : public Exception {
+public:
+    EFormError(int line, const QString& problem);
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+// Handlers by name, each a QVariant holding an event (TNotifyEvent, TMouseEvent, ...)
+// already bound to its name; see MakeHandler.
+using THandlerTable = QHash<QString, QVariant>;
+
+// An entry for a handler table: a handler of event type E under name.
+template <typename E, typename F>
+std::pair<QString, QVariant> MakeHandler(const QString& name, F&& handler)
+{
+    E event;
+    event.Bind(name, std::forward<F>(handler));
+    return {name, QVariant::fromValue(event)};
+}
+
+// Creates the file's whole tree; the root gets parent and is the caller's to delete.
+std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers = {});
+
+// Applies the file's root block to root, which must be of the named class, and creates
+// its children inside it.
+void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers = {});
+
+// Limits on what a file may hold, so that a hostile file cannot exhaust the machine.
+constexpr int kMaxFormNesting = 64;
+constexpr int kMaxFormObjects = 100000;
+constexpr qsizetype kMaxFormSize = 64 * 1024 * 1024;

@@ -1,0 +1,152 @@
+#include "FormWriter.h"
+
+#include "ClassRegistry.h"
+#include "Color.h"
+#include "Cursor.h"
+#include "Published.h"
+
+#include <QHash>
+#include <QMetaEnum>
+#include <QObject>
+#include <memory>
+
+namespace {
+
+// A string as quoted runs of printable ASCII joined with #N codes for everything else,
+// so that any text survives a round trip whatever the file's encoding.
+QString quote(const QString& text)
+{
+    if (text.isEmpty()) return QStringLiteral("''");
+    QString out;
+    bool inQuotes = false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 32 && u < 127) {
+            if (!inQuotes) out += QLatin1Char('\'');
+            inQuotes = true;
+            out += c;
+            if (c == QLatin1Char('\'')) out += c;
+        } else {
+            if (inQuotes) out += QLatin1Char('\'');
+            inQuotes = false;
+            out += QLatin1Char('#') + QString::number(u);
+        }
+    }
+    if (inQuotes) out += QLatin1Char('\'');
+    return out;
+}
+
+QString formatSet(const QMetaEnum& meta, int value)
+{
+    QStringList names;
+    for (int i = 0; i < meta.keyCount(); ++i)
+        if (meta.value(i) != 0 && (value & meta.value(i)) == meta.value(i)) names << QLatin1String(meta.key(i));
+    return QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString formatBinary(const QByteArray& bytes, const QString& indent)
+{
+    QString out = QStringLiteral("{");
+    const QByteArray hex = bytes.toHex().toUpper();
+    for (qsizetype i = 0; i < hex.size(); i += 64)
+        out += QLatin1Char('\n') + indent + QLatin1String("  ") + QString::fromLatin1(hex.mid(i, 64));
+    return out + QLatin1Char('}');
+}
+
+QString formatList(const QStringList& items, const QString& indent)
+{
+    QString out = QStringLiteral("(");
+    for (const QString& item : items) out += QLatin1Char('\n') + indent + QLatin1String("  ") + quote(item);
+    return out + QLatin1Char(')');
+}
+
+QString formatValue(const QMetaProperty& property, const QVariant& value, const QString& indent)
+{
+    const QMetaType type = property.metaType();
+    if (type == QMetaType::fromType<TColor>()) return ColorToString(value.value<TColor>());
+    if (type == QMetaType::fromType<TCursor>()) return CursorToString(value.value<TCursor>());
+    if (property.isFlagType()) return formatSet(property.enumerator(), value.toInt());
+    if (property.isEnumType()) {
+        const char* key = property.enumerator().valueToKey(value.toInt());
+        return key ? QString::fromLatin1(key) : QString::number(value.toInt());
+    }
+    if (IsEventType(type)) return EventHandlerName(value);
+    if (IsReferenceType(type)) {
+        const QObject* target = value.value<QObject*>();
+        return target ? target->objectName() : QString();
+    }
+    switch (type.id()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QString: return quote(value.toString());
+    case QMetaType::QStringList: return formatList(value.toStringList(), indent);
+    case QMetaType::QByteArray: return formatBinary(value.toByteArray(), indent);
+    default: return value.toString();
+    }
+}
+
+class Writer {
+public:
+    QString write(const QObject* root)
+    {
+        writeObject(root, 0);
+        return m_out;
+    }
+
+private:
+    // A newly created object of the class, for the values that need not be written.
+    const QObject* defaults(const QMetaObject& meta)
+    {
+        const QString name = QString::fromLatin1(meta.className());
+        auto it = m_defaults.find(name);
+        if (it != m_defaults.end()) return it->second.get();
+        const TRegisteredClass* entry = FindClass(name);
+        QObject* instance = entry ? entry->create(nullptr) : nullptr;
+        return m_defaults.emplace(name, std::unique_ptr<QObject>(instance)).first->second.get();
+    }
+
+    void writeProperties(const QObject* object, const QObject* reference, const QString& prefix,
+                         const QString& indent)
+    {
+        const QMetaObject& meta = *object->metaObject();
+        for (const QMetaProperty& property : PublishedProperties(meta)) {
+            if (!IsStoredNow(object, property)) continue;
+            const QVariant value = property.read(object);
+            const QString name = prefix + QLatin1String(property.name());
+            if (IsSubObjectType(property.metaType())) {
+                const QObject* sub = value.value<QObject*>();
+                const QObject* subReference = reference ? property.read(reference).value<QObject*>() : nullptr;
+                if (sub) writeProperties(sub, subReference, name + QLatin1Char('.'), indent);
+                continue;
+            }
+            const bool always = IsAlwaysStored(meta, property.name());
+            if (!always && reference && property.read(reference) == value) continue;
+            const QString text = formatValue(property, value, indent);
+            if (text.isEmpty() && (IsEventType(property.metaType()) || IsReferenceType(property.metaType())))
+                continue;
+            m_out += indent + name + QLatin1String(" = ") + text + QLatin1Char('\n');
+        }
+    }
+
+    void writeObject(const QObject* object, int depth)
+    {
+        const QString indent(depth * 2, QLatin1Char(' '));
+        const QString className = QString::fromLatin1(object->metaObject()->className());
+        const QString header = object->objectName().isEmpty() ? className : object->objectName() +
+                                                                                 QLatin1String(": ") + className;
+        m_out += indent + QLatin1String("object ") + header + QLatin1Char('\n');
+        writeProperties(object, defaults(*object->metaObject()), QString(), indent + QLatin1String("  "));
+        for (const QObject* child : object->children())
+            if (FindClass(QString::fromLatin1(child->metaObject()->className()))) writeObject(child, depth + 1);
+        m_out += indent + QLatin1String("end\n");
+    }
+
+    QString m_out;
+    std::map<QString, std::unique_ptr<QObject>> m_defaults;
+};
+
+} // namespace
+
+QString WriteComponent(const QObject* root)
+{
+    return Writer().write(root);
+}

@@ -1,0 +1,282 @@
+// Form files: what is written for a control, exact round trips, loading through the
+// setters, and a clear error with nothing built for every kind of bad file.
+
+#include <FormReader.h>
+#include <FormWriter.h>
+#include <ClassRegistry.h>
+#include <ZelvoCirc.h>
+#include <ZelvoRect.h>
+#include <ZelvoRegistration.h>
+
+#include <QTest>
+
+namespace {
+
+// A component with the value kinds the controls do not have.
+class TSampleList : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+public:
+    using TGraphicControl::TGraphicControl;
+    QStringList Lines() const { return m_lines; }
+    void SetLines(const QStringList& lines) { m_lines = lines; }
+    QByteArray Data() const { return m_data; }
+    void SetData(const QByteArray& data) { m_data = data; }
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption) { m_caption = caption; }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { m_color = color; }
+
+private:
+    QStringList m_lines;
+    QByteArray m_data;
+    QString m_caption;
+    TColor m_color = clBtnFace;
+};
+
+const QString kDefaultRect = QStringLiteral(
+    "object sr: TZelvoRect\n"
+    "  Left = 100\n"
+    "  Top = 122\n"
+    "  Width = 100\n"
+    "  Height = 100\n"
+    "  NormalDisplayFont.Charset = DEFAULT_CHARSET\n"
+    "  NormalDisplayFont.Color = clWindowText\n"
+    "  NormalDisplayFont.Height = -11\n"
+    "  NormalDisplayFont.Name = 'MS Shell Dlg 2'\n"
+    "  NormalDisplayFont.Style = []\n"
+    "  ActiveDisplayFont.Charset = DEFAULT_CHARSET\n"
+    "  ActiveDisplayFont.Color = clWindowText\n"
+    "  ActiveDisplayFont.Height = -11\n"
+    "  ActiveDisplayFont.Name = 'MS Shell Dlg 2'\n"
+    "  ActiveDisplayFont.Style = []\n"
+    "  DisplayInfoFormat = 'w: %w h: %h l: %l t: %t'\n"
+    "end\n");
+
+// Every stored property away from its default, events bound, and a nested control.
+const QString kEverythingChanged = QStringLiteral(
+    "object Form: TSampleList\n"
+    "  Left = -20\n"
+    "  Top = 0\n"
+    "  Width = 640\n"
+    "  Height = 480\n"
+    "  Lines = (\n"
+    "    'first'\n"
+    "    'it''s'\n"
+    "    '')\n"
+    "  Data = {\n"
+    "    00FF10}\n"
+    "  Caption = 'Zelvo '#269'elva'#13#10'line '#55357#56354\n"
+    "  Color = $00FF8000\n"
+    "  object sr: TZelvoRect\n"
+    "    Tag = -7\n"
+    "    Left = 100\n"
+    "    Top = 122\n"
+    "    Width = 180\n"
+    "    Height = 90\n"
+    "    Cursor = crHandPoint\n"
+    "    Hint = 'Drag me baby!'\n"
+    "    NormalBrush.Color = clSkyBlue\n"
+    "    NormalBrush.Style = bsBDiagonal\n"
+    "    NormalPen.Color = clRed\n"
+    "    NormalPen.Mode = pmXor\n"
+    "    NormalPen.Style = psDash\n"
+    "    NormalPen.Width = 3\n"
+    "    ActiveBrush.Color = clBtnFace\n"
+    "    ActivePen.Width = 2\n"
+    "    NormalBoxBrush.Style = bsClear\n"
+    "    NormalBoxPen.Color = $00102030\n"
+    "    ActiveBoxAnimation = True\n"
+    "    ActiveBoxBrush.Color = clYellow\n"
+    "    ActiveBoxPen.Style = psDot\n"
+    "    BoxSize = 7\n"
+    "    BoxPos = dbpOutside\n"
+    "    AutoHideBoxes = True\n"
+    "    DisplayInfo = True\n"
+    "    NormalDisplayFont.Charset = EASTEUROPE_CHARSET\n"
+    "    NormalDisplayFont.Color = clNavy\n"
+    "    NormalDisplayFont.Height = -13\n"
+    "    NormalDisplayFont.Name = 'Tahoma'\n"
+    "    NormalDisplayFont.Style = [fsBold, fsItalic]\n"
+    "    ActiveDisplayFont.Charset = DEFAULT_CHARSET\n"
+    "    ActiveDisplayFont.Color = clWindowText\n"
+    "    ActiveDisplayFont.Height = -11\n"
+    "    ActiveDisplayFont.Name = 'MS Shell Dlg 2'\n"
+    "    ActiveDisplayFont.Style = [fsUnderline]\n"
+    "    ActiveAnimation = True\n"
+    "    DefaultCursor = crHandPoint\n"
+    "    CenterMark = cmXMark\n"
+    "    CenterMarkRadius = -3\n"
+    "    DisplayInfoFormat = '%w x %h'#13#10'l: %l'\n"
+    "    Anchors = [akLeft, akRight, akBottom]\n"
+    "    Align = alClient\n"
+    "    ShowHint = True\n"
+    "    ParentShowHint = False\n"
+    "    OnResize = srResize\n"
+    "    OnMouseMove = srMouseMove\n"
+    "    OnPaint = srPaint\n"
+    "    object inner: TZelvoCirc\n"
+    "      Left = 5\n"
+    "      Top = 6\n"
+    "      Width = 99\n"
+    "      Height = 93\n"
+    "    end\n"
+    "  end\n"
+    "end\n");
+
+struct Recorder {
+    int resizes = 0;
+    THandlerTable handlers()
+    {
+        return THandlerTable{MakeHandler<TNotifyEvent>(QStringLiteral("srResize"), [this](TObject*) { ++resizes; }),
+                             MakeHandler<TMouseMoveEvent>(QStringLiteral("srMouseMove"),
+                                                          [](TObject*, TShiftState, int, int) {}),
+                             MakeHandler<TNotifyEvent>(QStringLiteral("srPaint"), [](TObject*) {})};
+    }
+};
+
+} // namespace
+
+class FormFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaultRectangleStoresPositionFontsAndTemplate();
+    void everythingRoundTripsExactly();
+    void readingUsesSettersWithoutResize();
+    void badFiles_data();
+    void badFiles();
+    void badFileIntoExistingRootChangesNothing();
+};
+
+void FormFileTest::initTestCase()
+{
+    RegisterZelvoComponents();
+    RegisterClass<TSampleList>();
+}
+
+void FormFileTest::defaultRectangleStoresPositionFontsAndTemplate()
+{
+    TZelvoRect rect;
+    rect.setObjectName(QStringLiteral("sr"));
+    rect.SetLeft(100);
+    rect.SetTop(122);
+    QCOMPARE(WriteComponent(&rect), kDefaultRect);
+}
+
+void FormFileTest::everythingRoundTripsExactly()
+{
+    Recorder recorder;
+    const std::unique_ptr<QObject> form = ReadComponent(kEverythingChanged, nullptr, recorder.handlers());
+    QCOMPARE(WriteComponent(form.get()), kEverythingChanged);
+
+    auto* list = qobject_cast<TSampleList*>(form.get());
+    QVERIFY(list);
+    QCOMPARE(list->Lines(), (QStringList{"first", "it's", ""}));
+    QCOMPARE(list->Data(), QByteArray("\x00\xFF\x10", 3));
+    QCOMPARE(list->Caption(), QStringLiteral("Zelvo \u010Delva\r\nline \U0001F422"));
+    auto* rect = form->findChild<TZelvoRect*>(QStringLiteral("sr"));
+    QVERIFY(rect);
+    QCOMPARE(rect->NormalPen()->Mode(), pmXor);
+    QCOMPARE(rect->DisplayInfoFormat(), QStringLiteral("%w x %h\r\nl: %l"));
+    QVERIFY(rect->findChild<TZelvoCirc*>(QStringLiteral("inner")));
+}
+
+void FormFileTest::readingUsesSettersWithoutResize()
+{
+    Recorder recorder;
+    const std::unique_ptr<QObject> form = ReadComponent(kEverythingChanged, nullptr, recorder.handlers());
+    auto* rect = form->findChild<TZelvoRect*>(QStringLiteral("sr"));
+    // The setters ran (the widget has the stored bounds) but no Resize while loading.
+    QCOMPARE(rect->geometry(), QRect(100, 122, 180, 90));
+    QCOMPARE(recorder.resizes, 0);
+    rect->SetLeft(101);
+    QCOMPARE(recorder.resizes, 1);
+}
+
+void FormFileTest::badFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    const QString head = QStringLiteral("object Form: TSampleList\n  object sr: TZelvoRect\n");
+    QTest::newRow("syntax") << head + "    Left 10\n  end\nend\n" << "Line 3: '=' expected";
+    QTest::newRow("unknown class") << head + "  end\n  object x: TNoSuchThing\n  end\nend\n"
+                                   << "Line 4: Class TNoSuchThing not found";
+    QTest::newRow("unknown property") << head + "    Colour = clRed\n  end\nend\n"
+                                      << "Line 3: Property Colour does not exist";
+    QTest::newRow("unknown sub-property") << head + "    NormalPen.Shade = 1\n  end\nend\n"
+                                          << "Line 3: Property NormalPen.Shade does not exist";
+    QTest::newRow("string for integer") << head + "    BoxSize = 'big'\n  end\nend\n"
+                                        << "Line 3: Invalid property value for BoxSize";
+    QTest::newRow("integer too large") << head + "    BoxSize = 4294967296\n  end\nend\n"
+                                       << "Line 3: Invalid property value for BoxSize";
+    QTest::newRow("unknown enum member") << head + "    BoxPos = dbpSideways\n  end\nend\n"
+                                         << "Line 3: Invalid property value for BoxPos";
+    QTest::newRow("unknown colour") << head + "    NormalPen.Color = clPlaid\n  end\nend\n"
+                                    << "Line 3: Invalid property value for NormalPen.Color";
+    QTest::newRow("value for a style object") << head + "    NormalPen = 1\n  end\nend\n"
+                                              << "Line 3: Property NormalPen takes no value of its own";
+    QTest::newRow("missing handler") << head + "    OnResize = nowhere\n  end\nend\n"
+                                     << "Line 3: Handler nowhere for OnResize not found";
+    QTest::newRow("handler of the wrong kind") << head + "    OnMouseDown = srResize\n  end\nend\n"
+                                               << "Line 3: Handler srResize does not fit OnMouseDown";
+    QTest::newRow("unknown component") << head + "    PopupMenu = Menu9\n  end\nend\n"
+                                       << "Line 3: Component Menu9 not found";
+    QTest::newRow("truncated") << head + "    Left = 10\n" << "Line 4: Unexpected end of file: 'end' expected";
+    QTest::newRow("truncated string") << head + "    Hint = 'abc\n  end\nend\n" << "Line 3: Unterminated string";
+    QTest::newRow("text after the end") << head + "  end\nend\nend\n" << "Line 5: Text after the end of the root object";
+    QTest::newRow("bad character code") << head + "    Hint = #70000\n  end\nend\n"
+                                        << "Line 3: Invalid character code #70000";
+
+    QString deep = QStringLiteral("object Form: TSampleList\n");
+    for (int i = 0; i < kMaxFormNesting; ++i) deep += QStringLiteral("object c%1: TSampleList\n").arg(i);
+    QTest::newRow("too deep") << deep << QStringLiteral("Line %1: Objects nested deeper than %2 levels")
+                                             .arg(kMaxFormNesting + 1)
+                                             .arg(kMaxFormNesting);
+    QString many = QStringLiteral("object Form: TSampleList\n");
+    for (int i = 0; i < kMaxFormObjects; ++i) many += QStringLiteral("object c: TSampleList\nend\n");
+    QTest::newRow("too many objects") << many + "end\n"
+                                      << QStringLiteral("Line %1: More than %2 objects")
+                                             .arg(2 * kMaxFormObjects)
+                                             .arg(kMaxFormObjects);
+}
+
+void FormFileTest::badFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    Recorder recorder;
+    QWidget parent;
+    try {
+        const std::unique_ptr<QObject> form = ReadComponent(text, &parent, recorder.handlers());
+        QFAIL("the file was accepted");
+    } catch (const EFormError& e) {
+        QCOMPARE(e.Message(), message);
+    }
+    QVERIFY(parent.children().isEmpty());
+}
+
+void FormFileTest::badFileIntoExistingRootChangesNothing()
+{
+    TSampleList root;
+    root.setObjectName(QStringLiteral("Form"));
+    root.SetCaption(QStringLiteral("before"));
+    const QString text = QStringLiteral("object Form: TSampleList\n"
+                                        "  Caption = 'after'\n"
+                                        "  object sr: TZelvoRect\n"
+                                        "  end\n"
+                                        "  Lines = ( 'a' 12 )\n"
+                                        "end\n");
+    const QString before = WriteComponent(&root);
+    QVERIFY_THROWS_EXCEPTION(EFormError, ReadComponentInto(&root, text));
+    QCOMPARE(WriteComponent(&root), before);
+    QVERIFY(root.findChildren<TZelvoRect*>().isEmpty());
+}
+
+QTEST_MAIN(FormFileTest)
+#include "FormFileTest.moc"
