@@ -557,7 +557,13 @@ private:
             target = a.path[i].read(target).value<QObject*>();
             if (!target) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
         }
-        if (!a.path.last().write(target, value))
+        bool written = false;
+        try {
+            written = a.path.last().write(target, value);
+        } catch (const Exception& e) {
+            throw EFormError(a.line, e.Message());
+        }
+        if (!written)
             throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(a.path.last().name())));
     }
 

@@ -1,6 +1,10 @@
 #include "Picture.h"
 
+#include "ExceptionHandler.h"
 #include "PictureFormats.h"
+#include "SvgGraphic.h"
+
+#include <QBuffer>
 
 #include <QPainter>
 
@@ -28,6 +32,15 @@ std::unique_ptr<TGraphic> TBitmapGraphic::Clone() const
     return copy;
 }
 
+QByteArray TBitmapGraphic::Save() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_image.save(&buffer, "PNG");
+    return bytes;
+}
+
 TPicture::TPicture(QObject* parent) : TGraphicsObject(parent) {}
 
 TPicture::~TPicture() = default;
@@ -48,5 +61,34 @@ void TPicture::LoadFromFile(const QString& fileName)
 {
     // Loaded in full before anything changes, so a failure keeps the current graphic.
     m_graphic = LoadPictureFile(fileName);
+    Changed();
+}
+
+QByteArray TPicture::Data() const
+{
+    if (!m_graphic || m_graphic->Empty()) return {};
+    const QByteArray tag = m_graphic->StorageTag();
+    return char(tag.size()) + tag + m_graphic->Save();
+}
+
+void TPicture::SetData(const QByteArray& data)
+{
+    if (data.isEmpty()) {
+        SetGraphic(nullptr);
+        return;
+    }
+    const int tagLength = static_cast<unsigned char>(data.at(0));
+    const QByteArray tag = data.mid(1, tagLength);
+    const QByteArray content = data.mid(1 + tagLength);
+    std::unique_ptr<TGraphic> graphic;
+    if (tag == "PNG") {
+        QImage image;
+        if (image.loadFromData(content, "PNG")) graphic = std::make_unique<TBitmapGraphic>(image);
+    } else if (tag == "SVG") {
+        graphic = std::make_unique<TSvgGraphic>(content);
+    }
+    if (!graphic || graphic->Empty())
+        throw Exception(QStringLiteral("Invalid picture data"));
+    m_graphic = std::move(graphic);
     Changed();
 }

@@ -3,6 +3,7 @@
 
 #include "GraphicsObject.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // Draws at the graphic's own size with its top-left corner at (x, y).
     virtual void Draw(QPainter& painter, int x, int y) const = 0;
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
+    // The graphic's content for storage, tagged with its kind (see TPicture::Data).
+    virtual QByteArray StorageTag() const = 0;
+    virtual QByteArray Save() const = 0;
 
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool transparent) { m_transparent = transparent; }
@@ -39,6 +43,8 @@ public:
     bool Empty() const override { return m_image.isNull(); }
     void Draw(QPainter& painter, int x, int y) const override;
     std::unique_ptr<TGraphic> Clone() const override;
+    QByteArray StorageTag() const override { return QByteArrayLiteral("PNG"); }
+    QByteArray Save() const override;
 
     const QImage& Image() const { return m_image; }
 
@@ -48,6 +54,7 @@ private:
 
 class TPicture : public TGraphicsObject {
     Q_OBJECT
+    Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
 public:
     explicit TPicture(QObject* parent = nullptr);
     ~TPicture() override;
@@ -63,6 +70,12 @@ public:
     // Reads a picture file, choosing the reader by its extension (see PictureFormats.h).
     // Throws Exception on failure and then keeps the current graphic.
     void LoadFromFile(const QString& fileName);
+
+    // The picture as form files store it: a length byte, the graphic's kind ("PNG", "SVG")
+    // and its content; empty for an empty picture.  SetData throws Exception on data it
+    // cannot read and then keeps the current graphic.
+    QByteArray Data() const;
+    void SetData(const QByteArray& data);
 
 private:
     std::unique_ptr<TGraphic> m_graphic;

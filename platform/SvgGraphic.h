@@ -21,6 +21,8 @@ public:
     bool Empty() const override;
     void Draw(QPainter& painter, int x, int y) const override;
     std::unique_ptr<TGraphic> Clone() const override;
+    QByteArray StorageTag() const override { return QByteArrayLiteral("SVG"); }
+    QByteArray Save() const override { return m_svg; }
 
     const QByteArray& Data() const { return m_svg; }
 

@@ -147,6 +147,7 @@ private slots:
     void defaultRectangleStoresPositionFontsAndTemplate();
     void everythingRoundTripsExactly();
     void readingUsesSettersWithoutResize();
+    void pictureRoundTrips();
     void badFiles_data();
     void badFiles();
     void badFileIntoExistingRootChangesNothing();
@@ -197,6 +198,25 @@ void FormFileTest::readingUsesSettersWithoutResize()
     QCOMPARE(recorder.resizes, 1);
 }
 
+void FormFileTest::pictureRoundTrips()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixel(1, 2, qRgb(255, 0, 0));
+    const TBitmapGraphic graphic(image);
+    TZelvoRect rect;
+    rect.setObjectName(QStringLiteral("sr"));
+    rect.CustomCenterMark()->SetGraphic(&graphic);
+
+    const QString text = WriteComponent(&rect);
+    QVERIFY(text.contains(QStringLiteral("CustomCenterMark.Data = {")));
+    const std::unique_ptr<QObject> copy = ReadComponent(text, nullptr);
+    QCOMPARE(WriteComponent(copy.get()), text);
+    const auto* loaded = dynamic_cast<TBitmapGraphic*>(qobject_cast<TZelvoRect*>(copy.get())->CustomCenterMark()->Graphic());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->Image().convertToFormat(QImage::Format_RGB32), image);
+}
+
 void FormFileTest::badFiles_data()
 {
     QTest::addColumn<QString>("text");
@@ -226,6 +246,8 @@ void FormFileTest::badFiles_data()
                                                << "Line 3: Handler srResize does not fit OnMouseDown";
     QTest::newRow("unknown component") << head + "    PopupMenu = Menu9\n  end\nend\n"
                                        << "Line 3: Component Menu9 not found";
+    QTest::newRow("unreadable picture") << head + "    CustomCenterMark.Data = {03504E4701}\n  end\nend\n"
+                                        << "Line 3: Invalid picture data";
     QTest::newRow("truncated") << head + "    Left = 10\n" << "Line 4: Unexpected end of file: 'end' expected";
     QTest::newRow("truncated string") << head + "    Hint = 'abc\n  end\nend\n" << "Line 3: Unterminated string";
     QTest::newRow("text after the end") << head + "  end\nend\nend\n" << "Line 5: Text after the end of the root object";
