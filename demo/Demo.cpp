@@ -1,51 +1,81 @@
-// The demonstration program.  For now one window with a live rectangle; `--screenshot DIR`
-// writes a PNG of each window to DIR and exits, for machines without a display.
+// The demonstration program: registers the classes its layouts name, creates the four
+// forms in order and runs the message loop.  `--screenshot DIR` writes a PNG of each
+// window to DIR and exits instead, for machines without a display.
 
-#include <ZelvoRect.h>
+#include "BrushDialog.h"
+#include "MoreCompsWin.h"
+#include "PenDialog.h"
+#include "main.h"
+
+#include <ExceptionHandler.h>
+#include <StandardClasses.h>
+#include <ZelvoRegistration.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QWidget>
+#include <QMessageBox>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zelvo Components Pack v1.01 Demo");
+
+int writeScreenshots(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!QDir().mkpath(dir.absolutePath())) {
+        qCritical("Unable to create %s", qPrintable(dir.absolutePath()));
+        return 1;
+    }
+    ZelvoRectDemo->show();
+    const std::pair<QWidget*, const char*> windows[] = {
+        {ZelvoRectDemo, "main.png"}, {PenWin, "PenDialog.png"}, {BrushWin, "BrushDialog.png"}, {MoreComps, "MoreCompsWin.png"}};
+    for (const auto& [window, name] : windows) {
+        window->show();
+        const QString file = dir.filePath(QLatin1String(name));
+        if (!window->grab().save(file)) {
+            qCritical("Unable to write to %s", qPrintable(file));
+            return 1;
+        }
+        if (window != ZelvoRectDemo) window->hide();
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Zelvo Components Pack v1.01 Demo"));
+    QApplication::setApplicationDisplayName(kTitle);
 
     QCommandLineParser parser;
-    QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Write a PNG of each window to <dir> and exit."),
-                                  QStringLiteral("dir"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a PNG of each window to <dir> and exit."),
+                                        QStringLiteral("dir"));
     parser.addOption(screenshot);
     parser.addHelpOption();
     parser.process(app);
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Zelvo Components Pack v1.01 Demo"));
-    window.resize(636, 365);
-    window.setAutoFillBackground(true);
-    window.setBackgroundRole(QPalette::Button);
-    auto* rect = new TZelvoRect(&window);
-    rect->setObjectName(QStringLiteral("sr"));
-    rect->SetLeft(100);
-    rect->SetTop(122);
-    rect->SetHint(QStringLiteral("Drag me baby!"));
+    SetExceptionHandler([](const QString& message) {
+        QMessageBox::critical(QApplication::activeWindow(), kTitle, message);
+    });
+    RegisterStandardClasses();
+    RegisterZelvoComponents();
 
-    if (parser.isSet(screenshot)) {
-        const QDir dir(parser.value(screenshot));
-        if (!dir.exists() && !QDir().mkpath(dir.path())) {
-            qCritical("Unable to create %s", qPrintable(dir.path()));
-            return 1;
-        }
-        window.show();
-        const QString file = dir.filePath(QStringLiteral("main.png"));
-        if (!window.grab().save(file)) {
-            qCritical("Unable to write to %s", qPrintable(file));
-            return 1;
-        }
-        return 0;
+    try {
+        new TZelvoRectDemo;
+        new TBrushWin(ZelvoRectDemo);
+        new TPenWin(ZelvoRectDemo);
+        new TMoreComps(ZelvoRectDemo);
+    } catch (const Exception& e) {
+        qCritical("%s", qPrintable(e.Message()));
+        return 1;
     }
-    window.show();
-    return app.exec();
+
+    if (parser.isSet(screenshot)) return writeScreenshots(parser.value(screenshot));
+    ZelvoRectDemo->show();
+    const int result = app.exec();
+    delete ZelvoRectDemo;
+    return result;
 }

@@ -16,7 +16,7 @@ int mulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
 void registerFallbacks()
 {
     static const bool done = [] {
-        const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+        const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                QStringLiteral("Sans Serif")};
         for (const char* name : {"MS Shell Dlg 2", "MS Shell Dlg", "MS Sans Serif", "Tahoma", "Arial"})
             QFont::insertSubstitutions(QString::fromLatin1(name), sans);

@@ -36,6 +36,13 @@ std::pair<QString, QVariant> MakeHandler(const QString& name, F&& handler)
     return {name, QVariant::fromValue(event)};
 }
 
+template <typename E, typename F>
+void AddHandler(THandlerTable& table, const QString& name, F&& handler)
+{
+    auto entry = MakeHandler<E>(name, std::forward<F>(handler));
+    table.insert(entry.first, entry.second);
+}
+
 // Creates the file's whole tree; the root gets parent and is the caller's to delete.
 std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers = {});
 

@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "Anchoring.h"
 #include "ExceptionHandler.h"
 #include "PopupMenu.h"
 
@@ -55,6 +56,8 @@ TGraphicControl::TGraphicControl(QWidget* owner)
     setAutoFillBackground(false);
     const QRect g = geometry();
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
+    new TAnchoring(this, [this] { return m_anchors; },
+                   [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); });
 }
 
 TGraphicControl::~TGraphicControl() = default;

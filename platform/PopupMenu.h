@@ -1,6 +1,7 @@
 #pragma once
 // TPopupMenu: the context menu a control shows on a right click.
 
+#include <QAction>
 #include <QMenu>
 
 class TPopupMenu : public QMenu {
@@ -10,4 +11,28 @@ public:
 
     // Shows the menu with its top-left corner at the screen point (x, y).
     void Popup(int x, int y) { popup(QPoint(x, y)); }
+};
+
+// TMenuItem: one entry of the menu that owns it; the caption "-" makes a separator.
+class TMenuItem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+public:
+    explicit TMenuItem(QObject* owner = nullptr) : QObject(owner), m_action(new QAction(this))
+    {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) menu->addAction(m_action);
+    }
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption)
+    {
+        m_caption = caption;
+        m_action->setSeparator(caption == QLatin1String("-"));
+        m_action->setText(caption);
+    }
+    QAction* Action() const { return m_action; }
+
+private:
+    QString m_caption;
+    QAction* m_action;
 };

@@ -1,0 +1,231 @@
+#include "main.h"
+
+#include "BrushDialog.h"
+#include "MoreCompsWin.h"
+#include "PenDialog.h"
+
+#include <IniFile.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <array>
+
+TZelvoRectDemo* ZelvoRectDemo = nullptr;
+
+namespace {
+
+// The cursor of each entry of the DefaultCursor list ("crBeam" is the I-beam).
+constexpr std::array kCursorTable{crAppStart, crArrow,     crCross,    crDefault,  crDrag,    crHandPoint, crHourGlass,
+                                  crHSplit,   crIBeam,     crMultiDrag, crNo,      crNoDrop,  crSizeAll,   crSizeNESW,
+                                  crSizeNS,   crSizeNWSE,  crSizeWE,   crSQLWait,  crUpArrow, crVSplit};
+
+} // namespace
+
+TZelvoRectDemo::TZelvoRectDemo(QWidget* parent, const QString& shortcutFolder)
+    : TForm(parent),
+      m_shortcutFolder(shortcutFolder.isEmpty() ? QCoreApplication::applicationDirPath() : shortcutFolder)
+{
+    ZelvoRectDemo = this;
+    LoadLayout(QStringLiteral(":/forms/main.frm"), handlers());
+    bindFields();
+    DoCreate();
+}
+
+template <typename T>
+T* TZelvoRectDemo::field(const char* name) const
+{
+    T* object = findChild<T*>(QLatin1String(name));
+    if (!object) throw Exception(QStringLiteral("The layout has no %1").arg(QLatin1String(name)));
+    return object;
+}
+
+THandlerTable TZelvoRectDemo::handlers()
+{
+    THandlerTable table;
+    const auto notify = [&](const char* name, void (TZelvoRectDemo::*method)(TObject*)) {
+        AddHandler<TNotifyEvent>(table, QLatin1String(name), [this, method](TObject* s) { (this->*method)(s); });
+    };
+    notify("FormCreate", &TZelvoRectDemo::FormCreate);
+    notify("ActiveAnimationClick", &TZelvoRectDemo::ActiveAnimationClick);
+    notify("ActiveBoxAnimationClick", &TZelvoRectDemo::ActiveBoxAnimationClick);
+    notify("AutoHideBoxesClick", &TZelvoRectDemo::AutoHideBoxesClick);
+    notify("DisplayInfoClick", &TZelvoRectDemo::DisplayInfoClick);
+    notify("boxposChange", &TZelvoRectDemo::boxposChange);
+    notify("boxsizeChange", &TZelvoRectDemo::boxsizeChange);
+    notify("CenterMarkRadiusChange", &TZelvoRectDemo::CenterMarkRadiusChange);
+    notify("CenterMarkChange", &TZelvoRectDemo::CenterMarkChange);
+    notify("DefaultCursorChange", &TZelvoRectDemo::DefaultCursorChange);
+    notify("DisplayInfoFormatChange", &TZelvoRectDemo::DisplayInfoFormatChange);
+    notify("NormalDisplayFontbtnClick", &TZelvoRectDemo::NormalDisplayFontbtnClick);
+    notify("ActiveDisplayFontbtnClick", &TZelvoRectDemo::ActiveDisplayFontbtnClick);
+    notify("PPClick", &TZelvoRectDemo::PPClick);
+    notify("srResize", &TZelvoRectDemo::srResize);
+    notify("srPaint", &TZelvoRectDemo::srPaint);
+    notify("Button1Click", &TZelvoRectDemo::Button1Click);
+    AddHandler<TMouseMoveEvent>(table, QStringLiteral("srMouseMove"),
+                                [this](TObject* s, TShiftState shift, int x, int y) { srMouseMove(s, shift, x, y); });
+    // The eight colour buttons: each edits one style object of sr in place.
+    const auto pen = [&](const char* name, TPen* (TZelvoRect::*object)() const) {
+        AddHandler<TNotifyEvent>(table, QLatin1String(name), [this, object](TObject*) { editPen((sr->*object)()); });
+    };
+    const auto brush = [&](const char* name, TBrush* (TZelvoRect::*object)() const) {
+        AddHandler<TNotifyEvent>(table, QLatin1String(name), [this, object](TObject*) { editBrush((sr->*object)()); });
+    };
+    brush("NBrushClick", &TZelvoRect::NormalBrush);
+    brush("ABrushClick", &TZelvoRect::ActiveBrush);
+    brush("NBBrushClick", &TZelvoRect::NormalBoxBrush);
+    brush("ABBrushClick", &TZelvoRect::ActiveBoxBrush);
+    pen("NPenClick", &TZelvoRect::NormalPen);
+    pen("APenClick", &TZelvoRect::ActivePen);
+    pen("NBPenClick", &TZelvoRect::NormalBoxPen);
+    pen("ABPenClick", &TZelvoRect::ActiveBoxPen);
+    return table;
+}
+
+void TZelvoRectDemo::bindFields()
+{
+    sr = field<TZelvoRect>("sr");
+    Label6 = field<TLabel>("Label6");
+    Label9 = field<TLabel>("Label9");
+    ActiveAnimation = field<TCheckBox>("ActiveAnimation");
+    ActiveBoxAnimation = field<TCheckBox>("ActiveBoxAnimation");
+    AutoHideBoxes = field<TCheckBox>("AutoHideBoxes");
+    DisplayInfo = field<TCheckBox>("DisplayInfo");
+    PP = field<TCheckBox>("PP");
+    boxpos = field<TComboBox>("boxpos");
+    CenterMark = field<TComboBox>("CenterMark");
+    DefaultCursor = field<TComboBox>("DefaultCursor");
+    boxsize = field<TSpinEdit>("boxsize");
+    CenterMarkRadius = field<TSpinEdit>("CenterMarkRadius");
+    DisplayInfoFormat = field<TMemo>("DisplayInfoFormat");
+    DFont = field<TFontDialog>("DFont");
+    ADFont = field<TFontDialog>("ADFont");
+    images = field<TImageList>("images");
+    OpenPictureDialog1 = field<TOpenPictureDialog>("OpenPictureDialog1");
+}
+
+void TZelvoRectDemo::FormCreate(TObject*)
+{
+    TIniFile ini(QDir(m_shortcutFolder).filePath(ShortcutFileName));
+    ini.WriteString(QStringLiteral("InternetShortcut"), QStringLiteral("URL"), WebSiteUrl);
+    ini.WriteInteger(QStringLiteral("InternetShortcut"), QStringLiteral("IconIndex"), 1);
+    ini.WriteString(QStringLiteral("InternetShortcut"), QStringLiteral("IconFile"),
+                    QLatin1Char('"') + QCoreApplication::applicationFilePath() + QLatin1Char('"'));
+}
+
+void TZelvoRectDemo::ActiveAnimationClick(TObject*) { sr->SetActiveAnimation(ActiveAnimation->Checked()); }
+void TZelvoRectDemo::ActiveBoxAnimationClick(TObject*) { sr->SetActiveBoxAnimation(ActiveBoxAnimation->Checked()); }
+void TZelvoRectDemo::AutoHideBoxesClick(TObject*) { sr->SetAutoHideBoxes(AutoHideBoxes->Checked()); }
+void TZelvoRectDemo::DisplayInfoClick(TObject*) { sr->SetDisplayInfo(DisplayInfo->Checked()); }
+
+void TZelvoRectDemo::boxposChange(TObject*)
+{
+    const int index = boxpos->ItemIndex();
+    if (index >= dbpInside && index <= dbpOutside) sr->SetBoxPos(TDragBoxPos(index));
+}
+
+void TZelvoRectDemo::boxsizeChange(TObject*) { sr->SetBoxSize(boxsize->Value()); }
+void TZelvoRectDemo::CenterMarkRadiusChange(TObject*) { sr->SetCenterMarkRadius(CenterMarkRadius->Value()); }
+
+void TZelvoRectDemo::CenterMarkChange(TObject*)
+{
+    const int index = CenterMark->ItemIndex();
+    if (index < cmCircle || index > cmXMark) return;
+    sr->SetCenterMark(TCenterMark(index));
+    // The picture loads itself in place; a failed load keeps the previous picture.
+    if (index == cmCustom && OpenPictureDialog1->Execute())
+        sr->CustomCenterMark()->LoadFromFile(OpenPictureDialog1->FileName());
+}
+
+void TZelvoRectDemo::DefaultCursorChange(TObject*)
+{
+    const int index = DefaultCursor->ItemIndex();
+    if (index >= 0 && index < int(kCursorTable.size())) sr->SetDefaultCursor(kCursorTable[index]);
+}
+
+void TZelvoRectDemo::DisplayInfoFormatChange(TObject*) { sr->SetDisplayInfoFormat(DisplayInfoFormat->Text()); }
+
+void TZelvoRectDemo::NormalDisplayFontbtnClick(TObject*)
+{
+    if (DFont->Execute()) sr->SetNormalDisplayFont(DFont->Font());
+}
+
+void TZelvoRectDemo::ActiveDisplayFontbtnClick(TObject*)
+{
+    if (ADFont->Execute()) sr->SetActiveDisplayFont(ADFont->Font());
+}
+
+void TZelvoRectDemo::PPClick(TObject*) { sr->Invalidate(); }
+
+void TZelvoRectDemo::srMouseMove(TObject*, TShiftState shift, int, int)
+{
+    sr->SetHint(sr->IsOverBox() ? QStringLiteral("Resize me, gently...") : QStringLiteral("Drag me baby!"));
+    if (shift.testFlag(ssLeft))
+        Label6->SetCaption(QStringLiteral("Left: %1 Top: %2").arg(sr->ShapeLeft()).arg(sr->ShapeTop()));
+}
+
+void TZelvoRectDemo::srResize(TObject*)
+{
+    Label9->SetCaption(QStringLiteral("Height: %1 Width: %2 ; Center: %3, %4")
+                           .arg(sr->ShapeHeight())
+                           .arg(sr->ShapeWidth())
+                           .arg(sr->ShapeCenter().X)
+                           .arg(sr->ShapeCenter().Y));
+}
+
+void TZelvoRectDemo::srPaint(TObject*)
+{
+    if (!PP->Checked()) return;
+    const std::int64_t box = sr->BoxSize();
+    const std::int64_t room = 3 * box + 24;
+    if (sr->Width() <= room || sr->Height() <= room) return;
+    images->Draw(sr->Canvas(), SaturateToInt(sr->Width() - 2 * box - 24), SaturateToInt(sr->Height() - 2 * box - 24), 0);
+}
+
+void TZelvoRectDemo::SetPenParams(TColor color, int width, TPenStyle style, TPenMode mode)
+{
+    PenWin->ColorBox->SetSelected(color);
+    PenWin->widthbox->SetValue(width);
+    PenWin->stylebox->SetItemIndex(style);
+    PenWin->modebox->SetItemIndex(mode);
+    TPen* preview = PenWin->Shape1->Pen();
+    preview->SetColor(color);
+    preview->SetWidth(width);
+    preview->SetStyle(style);
+    preview->SetMode(mode);
+}
+
+void TZelvoRectDemo::SetPen(TPen* pen)
+{
+    pen->SetColor(PenWin->ColorBox->Selected());
+    pen->SetWidth(PenWin->widthbox->Value());
+    pen->SetStyle(TPenStyle(PenWin->stylebox->ItemIndex()));
+    pen->SetMode(TPenMode(PenWin->modebox->ItemIndex()));
+}
+
+void TZelvoRectDemo::SetBrushParams(TColor color, TBrushStyle style)
+{
+    BrushWin->colorbox->SetSelected(color);
+    BrushWin->stylebox->SetItemIndex(TBrushWin::ItemOfStyle(style));
+    BrushWin->Shape1->Brush()->SetColor(color);
+    BrushWin->Shape1->Brush()->SetStyle(style);
+}
+
+void TZelvoRectDemo::editPen(TPen* pen)
+{
+    SetPenParams(pen->Color(), pen->Width(), pen->Style(), pen->Mode());
+    if (PenWin->ShowModal() == mrOk) SetPen(pen);
+}
+
+void TZelvoRectDemo::editBrush(TBrush* brush)
+{
+    SetBrushParams(brush->Color(), brush->Style());
+    if (BrushWin->ShowModal() != mrOk) return;
+    brush->SetColor(BrushWin->colorbox->Selected());
+    brush->SetStyle(TBrushWin::StyleOfItem(BrushWin->stylebox->ItemIndex()));
+}
+
+void TZelvoRectDemo::Button1Click(TObject*)
+{
+    MoreComps->ShowModal();
+}

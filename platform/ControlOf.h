@@ -1,0 +1,69 @@
+#pragma once
+// TControlOf<W>: a Qt widget W as one of the platform's windowed standard controls:
+// bounds as Left, Top, Width and Height, Anchors, TabOrder, Hint, and the loading state
+// that form files set.  Each concrete control publishes these with ZELVO_CONTROL_PROPERTIES.
+
+#include "Anchoring.h"
+#include "ExceptionHandler.h"
+#include "Loadable.h"
+#include "PlatformEnums.h"
+
+#include <QWidget>
+
+template <typename W>
+class TControlOf : public W, public TLoadable {
+public:
+    explicit TControlOf(QWidget* owner = nullptr) : W(owner)
+    {
+        new TAnchoring(this, [this] { return m_anchors; }, [this](const QRect& r) { this->setGeometry(r); });
+    }
+
+    int Left() const { return this->x(); }
+    void SetLeft(int left) { this->move(left, this->y()); }
+    int Top() const { return this->y(); }
+    void SetTop(int top) { this->move(this->x(), top); }
+    int Width() const { return this->width(); }
+    void SetWidth(int width) { this->resize(width, this->height()); }
+    int Height() const { return this->height(); }
+    void SetHeight(int height) { this->resize(this->width(), height); }
+    TAnchors Anchors() const { return m_anchors; }
+    void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
+    // Position in the parent's tab chain; -1 for none.
+    int TabOrder() const { return m_tabOrder; }
+    void SetTabOrder(int order) { m_tabOrder = order; }
+    QString Hint() const { return this->toolTip(); }
+    void SetHint(const QString& hint) { this->setToolTip(hint); }
+
+    void BeginLoading() override { m_loading = true; }
+    void EndLoading() override
+    {
+        m_loading = false;
+        Loaded();
+    }
+    bool Loading() const { return m_loading; }
+
+protected:
+    virtual void Loaded() {}
+
+    // Raises an event from a Qt signal; an error in the handler is reported, never thrown into Qt.
+    template <typename E, typename... Args>
+    void Raise(const E& event, Args&&... args)
+    {
+        GuardEvent([&] { event(std::forward<Args>(args)...); });
+    }
+
+private:
+    TAnchors m_anchors = TAnchors(akLeft) | akTop;
+    int m_tabOrder = -1;
+    bool m_loading = false;
+};
+
+#define ZELVO_CONTROL_PROPERTIES \
+    Q_CLASSINFO("AlwaysStored", "Left,Top,Width,Height") \
+    Q_PROPERTY(int Left READ Left WRITE SetLeft) \
+    Q_PROPERTY(int Top READ Top WRITE SetTop) \
+    Q_PROPERTY(int Width READ Width WRITE SetWidth) \
+    Q_PROPERTY(int Height READ Height WRITE SetHeight) \
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint) \
+    Q_PROPERTY(ZelvoPlatform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)

@@ -1,0 +1,40 @@
+#pragma once
+// The standard dialogs the demo uses: choosing a font, and opening a picture file with a
+// preview.  Execute() shows the dialog modally and returns whether the user confirmed it.
+
+#include "Font.h"
+
+#include <QObject>
+#include <QString>
+
+class TFontDialog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+public:
+    explicit TFontDialog(QObject* owner = nullptr);
+    // The font shown when the dialog opens, and the one chosen after a confirmed Execute.
+    TFont* Font() const { return m_font; }
+    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    bool Execute();
+
+private:
+    TFont* m_font;
+};
+
+class TOpenPictureDialog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Filter READ Filter WRITE SetFilter)
+    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+public:
+    explicit TOpenPictureDialog(QObject* owner = nullptr);
+    // By default, every registered picture format.
+    QString Filter() const { return m_filter; }
+    void SetFilter(const QString& filter) { m_filter = filter; }
+    QString FileName() const { return m_fileName; }
+    void SetFileName(const QString& fileName) { m_fileName = fileName; }
+    bool Execute();
+
+private:
+    QString m_filter;
+    QString m_fileName;
+};

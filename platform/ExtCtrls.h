@@ -1,0 +1,83 @@
+#pragma once
+// The extra controls of the demo's dialogs: a shape that shows a pen and a brush, a
+// bevel line, and a drop-down list of colours.
+
+#include "Brush.h"
+#include "ControlOf.h"
+#include "GraphicControl.h"
+#include "Pen.h"
+
+#include <QComboBox>
+
+// TShape: a rectangle drawn with its own pen and brush; any change to them repaints it.
+class TShape : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(TBrush* Brush READ Brush WRITE SetBrush)
+    Q_PROPERTY(TPen* Pen READ Pen WRITE SetPen)
+public:
+    explicit TShape(QWidget* owner = nullptr);
+    TBrush* Brush() const { return m_brush; }
+    void SetBrush(const TBrush* brush) { if (brush) m_brush->Assign(*brush); }
+    TPen* Pen() const { return m_pen; }
+    void SetPen(const TPen* pen) { if (pen) m_pen->Assign(*pen); }
+
+protected:
+    void Paint() override;
+
+private:
+    TBrush* m_brush;
+    TPen* m_pen;
+};
+
+// TBevel: a lowered line along one edge of its bounds.
+class TBevel : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
+public:
+    enum TBevelShape { bsBox, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
+    Q_ENUM(TBevelShape)
+
+    explicit TBevel(QWidget* owner = nullptr) : TGraphicControl(owner) {}
+    TBevelShape Shape() const { return m_shape; }
+    void SetShape(TBevelShape shape);
+
+protected:
+    void Paint() override;
+
+private:
+    TBevelShape m_shape = bsBox;
+};
+
+// TColorBox: the named colours by name without their prefix, each with a swatch; with
+// cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
+// chosen there.  OnSelect follows the user's choices.
+class TColorBox : public TControlOf<QComboBox> {
+    Q_OBJECT
+    ZELVO_CONTROL_PROPERTIES
+    Q_PROPERTY(TColorBoxStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(TColor Selected READ Selected WRITE SetSelected)
+    Q_PROPERTY(TNotifyEvent OnSelect MEMBER OnSelect)
+public:
+    enum TColorBoxStyleFlag { cbStandardColors = 0x1, cbExtendedColors = 0x2, cbSystemColors = 0x4, cbCustomColor = 0x8 };
+    Q_DECLARE_FLAGS(TColorBoxStyle, TColorBoxStyleFlag)
+    Q_FLAG(TColorBoxStyle)
+    static inline const QString CustomCaption = QStringLiteral("Custom...");
+
+    explicit TColorBox(QWidget* owner = nullptr);
+    TColorBoxStyle Style() const { return m_style; }
+    void SetStyle(TColorBoxStyle style);
+    TColor Selected() const;
+    // A colour not in the list goes into the custom entry, where there is one.
+    void SetSelected(TColor color);
+    TColor Colors(int index) const;
+
+    TNotifyEvent OnSelect;
+
+private:
+    void fill();
+    void userChose(int index);
+    void setCustomColor(TColor color);
+    TColorBoxStyle m_style = TColorBoxStyle(cbStandardColors) | cbExtendedColors | cbSystemColors;
+    int m_lastIndex = -1;
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(TColorBox::TColorBoxStyle)

@@ -1,0 +1,73 @@
+#pragma once
+// TForm: a top-level window whose layout is a form file, read when the form is created.
+// A subclass registers its handlers, then calls LoadLayout; OnCreate runs at the end.
+
+#include "Color.h"
+#include "Events.h"
+#include "Font.h"
+#include "FormReader.h"
+#include "Loadable.h"
+
+#include <QDialog>
+
+
+// Results of a modal form.
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
+
+class TForm : public QDialog, public TLoadable {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    Q_PROPERTY(int ClientWidth READ width WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ height WRITE SetClientHeight)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
+public:
+    enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
+    Q_ENUM(TPosition)
+    enum TBorderStyle { bsSizeable, bsDialog, bsSingle };
+    Q_ENUM(TBorderStyle)
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    void SetClientWidth(int width) { resize(width, height()); }
+    void SetClientHeight(int height) { resize(width(), height); }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    TFont* Font() const { return m_font; }
+    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position) { m_position = position; }
+    TBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show) { m_showHint = show; }
+
+    // Shows the form modally and returns its modal result (0 when closed by the frame).
+    int ShowModal();
+
+    void BeginLoading() override {}
+    void EndLoading() override;
+
+    TNotifyEvent OnCreate;
+
+protected:
+    // Reads the layout from a Qt resource, binding the events to handlers.
+    void LoadLayout(const QString& resource, const THandlerTable& handlers);
+    // Raises OnCreate, reporting any error in it; the form is complete all the same.
+    void DoCreate();
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void applyFont();
+    TColor m_color = clBtnFace;
+    TFont* m_font;
+    TPosition m_position = poDesigned;
+    TBorderStyle m_borderStyle = bsSizeable;
+    bool m_showHint = false;
+    bool m_placed = false;
+};

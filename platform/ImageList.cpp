@@ -1,0 +1,41 @@
+#include "ImageList.h"
+
+#include "Canvas.h"
+#include "ExceptionHandler.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+QByteArray TImageList::Data() const
+{
+    if (m_strip.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_strip.save(&buffer, "PNG");
+    return bytes;
+}
+
+void TImageList::SetData(const QByteArray& png)
+{
+    QImage strip;
+    if (!png.isEmpty() && !strip.loadFromData(png, "PNG")) throw Exception(QStringLiteral("Invalid image list data"));
+    m_strip = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+int TImageList::Count() const
+{
+    return m_width > 0 && !m_strip.isNull() ? m_strip.width() / m_width : 0;
+}
+
+void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) const
+{
+    if (!canvas || !canvas->Painter() || index < 0 || index >= Count()) return;
+    QImage image = m_strip.copy(index * m_width, 0, m_width, m_height);
+    if (!enabled) image = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    QPainter* painter = canvas->Painter();
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->drawImage(x, y, image);
+    painter->restore();
+}

@@ -1,0 +1,163 @@
+#include "StdCtrls.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <climits>
+
+QString CaptionToLabelText(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            text += caption.at(++i);
+        } else if (c == QLatin1Char('\r')) {
+            text += QLatin1Char('\n');
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('\n')) ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+TLabel::TLabel(QWidget* owner) : TControlOf(owner) {}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(CaptionToLabelText(caption));
+    fit();
+}
+
+void TLabel::SetAutoSize(bool on)
+{
+    m_autoSize = on;
+    fit();
+}
+
+void TLabel::fit()
+{
+    if (m_autoSize) resize(sizeHint());
+}
+
+TButton::TButton(QWidget* owner) : TControlOf(owner)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        Raise(OnClick, this);
+        if (m_modalResult == 0) return;
+        if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->done(m_modalResult);
+    });
+}
+
+TCheckBox::TCheckBox(QWidget* owner) : TControlOf(owner)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { Raise(OnClick, this); });
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (checked == isChecked()) return;
+    setChecked(checked);
+    Raise(OnClick, this);
+}
+
+TComboBox::TComboBox(QWidget* owner) : TControlOf(owner)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, [this] { Raise(OnChange, this); });
+}
+
+void TComboBox::SetItemHeight(int height)
+{
+    m_itemHeight = height;
+    view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(height));
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items << itemText(i);
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& items)
+{
+    clear();
+    addItems(items);
+}
+
+// While loading the items may come after the index, so the index waits for them.
+void TComboBox::SetItemIndex(int index)
+{
+    if (Loading()) m_pendingIndex = index;
+    setCurrentIndex(index);
+}
+
+void TComboBox::Loaded()
+{
+    if (m_pendingIndex >= 0) setCurrentIndex(m_pendingIndex);
+    m_pendingIndex = -1;
+}
+
+TSpinEdit::TSpinEdit(QWidget* owner) : TControlOf(owner)
+{
+    applyRange();
+    connect(this, &QSpinBox::textChanged, this, [this] { Raise(OnChange, this); });
+}
+
+void TSpinEdit::SetMaxValue(int value)
+{
+    m_max = value;
+    applyRange();
+}
+
+void TSpinEdit::SetMinValue(int value)
+{
+    m_min = value;
+    applyRange();
+}
+
+void TSpinEdit::applyRange()
+{
+    if (m_min == 0 && m_max == 0)
+        setRange(INT_MIN, INT_MAX);
+    else
+        setRange(m_min, m_max);
+}
+
+int TSpinEdit::Value() const
+{
+    bool ok = false;
+    const int value = cleanText().toInt(&ok);
+    return ok ? value : 0;
+}
+
+TMemo::TMemo(QWidget* owner) : TControlOf(owner)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText && !Loading()) Raise(OnChange, this);
+    });
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    m_settingText = true;
+    setPlainText(lines.join(QLatin1Char('\n')));
+    m_settingText = false;
+}
+
+QString TMemo::Text() const
+{
+    return Lines().join(QStringLiteral("\r\n"));
+}
