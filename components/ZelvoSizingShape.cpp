@@ -2,6 +2,7 @@
 
 #include "ZelvoBodyGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -325,9 +326,10 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y)
 
 // Each coordinate is set on its own (its own repaint and Resize), and only when the size
 // that governs it reaches 2 * BoxSize; below that the axis stays as it is, unclamped.
+// A zero or negative BoxSize still never lets the mouse make a size negative.
 void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 {
-    const i64 minimum = 2 * i64{m_boxSize};
+    const i64 minimum = std::max<i64>(0, 2 * i64{m_boxSize});
     if (left != Left() && width >= minimum) SetLeft(left);
     if (top != Top() && height >= minimum) SetTop(top);
     if (width != Width() && width >= minimum) SetWidth(width);

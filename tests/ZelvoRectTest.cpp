@@ -289,6 +289,7 @@ private slots:
     void bodyDrag();
     void boxDrag_data();
     void boxDrag();
+    void negativeBoxSizeNeverGivesNegativeSize();
     void onResizeFollowsEachCoordinate();
     void dragKeepsTheZoneItBeganWith();
     void rightButtonFreezesTheZoneButMovesNothing();
@@ -1047,6 +1048,22 @@ void ZelvoRectTest::boxDrag()
     QCOMPARE(s.bounds(), bounds);
     QCOMPARE(calls, resizes);
     s.release(target);
+}
+
+// With BoxSize made negative during a drag, the minimum 2 x BoxSize would admit a
+// negative size; the mouse never gives the control one.
+void ZelvoRectTest::negativeBoxSizeNeverGivesNegativeSize()
+{
+    Scene s;
+    QVERIFY(s.show());
+    s.pointTo(QPoint(97, 97));
+    s.press(QPoint(97, 97));
+    s.rect->SetBoxSize(-5);
+    s.dragTo(QPoint(-3, -4));
+    QCOMPARE(s.bounds(), QRect(100, 122, 100, 100));
+    s.dragTo(QPoint(0, 7));
+    QCOMPARE(s.bounds(), QRect(100, 122, 0, 7));
+    s.release(QPoint(0, 7));
 }
 
 void ZelvoRectTest::onResizeFollowsEachCoordinate()
