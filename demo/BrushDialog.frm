@@ -45,6 +45,7 @@ object BrushWin: TBrushWin
     TabOrder = 0
     Style = [cbStandardColors, cbExtendedColors, cbSystemColors, cbCustomColor]
     Selected = clWhite
+    AutoDropDown = True
     OnSelect = colorboxSelect
   end
   object stylebox: TComboBox

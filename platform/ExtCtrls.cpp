@@ -1,6 +1,8 @@
 #include "ExtCtrls.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -138,4 +140,18 @@ void TColorBox::userChose(int index)
     }
     m_lastIndex = index;
     Raise(OnSelect, this);
+}
+
+// Only printable text drops the list; the search then runs in the open list, so that the
+// user still confirms the entry there.
+void TColorBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!m_autoDropDown || !typed || view()->isVisible()) {
+        TControlOf::keyPressEvent(event);
+        return;
+    }
+    showPopup();
+    view()->keyboardSearch(text);
 }

@@ -50,12 +50,14 @@ private:
 
 // TColorBox: the named colours by name without their prefix, each with a swatch; with
 // cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
-// chosen there.  OnSelect follows the user's choices.
+// chosen there.  OnSelect follows the user's choices.  With AutoDropDown, typing into the
+// closed list drops it open, the typed text searching its entries.
 class TColorBox : public TControlOf<QComboBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(TColorBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(TColor Selected READ Selected WRITE SetSelected)
+    Q_PROPERTY(bool AutoDropDown READ AutoDropDown WRITE SetAutoDropDown)
     Q_PROPERTY(TNotifyEvent OnSelect MEMBER OnSelect)
 public:
     enum TColorBoxStyleFlag { cbStandardColors = 0x1, cbExtendedColors = 0x2, cbSystemColors = 0x4, cbCustomColor = 0x8 };
@@ -70,8 +72,13 @@ public:
     // A colour not in the list goes into the custom entry, where there is one.
     void SetSelected(TColor color);
     TColor Colors(int index) const;
+    bool AutoDropDown() const { return m_autoDropDown; }
+    void SetAutoDropDown(bool on) { m_autoDropDown = on; }
 
     TNotifyEvent OnSelect;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fill();
@@ -79,5 +86,6 @@ private:
     void setCustomColor(TColor color);
     TColorBoxStyle m_style = TColorBoxStyle(cbStandardColors) | cbExtendedColors | cbSystemColors;
     int m_lastIndex = -1;
+    bool m_autoDropDown = false;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(TColorBox::TColorBoxStyle)

@@ -30,6 +30,8 @@ class TGraphicControl : public QWidget, public TLoadable {
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(TCursor Cursor READ Cursor WRITE SetCursor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    // Replaces QWidget's own, so that Qt Designer and QUiLoader place the control through SetBounds.
+    Q_PROPERTY(QRect geometry READ geometry WRITE SetGeometry)
 public:
     explicit TGraphicControl(QWidget* owner = nullptr);
     ~TGraphicControl() override;
@@ -47,6 +49,7 @@ public:
     void SetHeight(int height);
     // All four at once: one bounds change, one Resize().
     void SetBounds(int left, int top, int width, int height);
+    void SetGeometry(const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }
 
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor cursor);

@@ -1,0 +1,67 @@
+#include "ZelvoDesignerPlugin.h"
+
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoSquare.h>
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+ZelvoWidgetPlugin::ZelvoWidgetPlugin(QString className, QString header, QString tip, Factory create, QObject* parent)
+    : QObject(parent), m_className(std::move(className)), m_header(std::move(header)), m_tip(std::move(tip)),
+      m_create(std::move(create))
+{
+}
+
+// Only Designer hands over its core; a form loaded at run time gets working controls.
+void ZelvoWidgetPlugin::initialize(QDesignerFormEditorInterface* core)
+{
+    m_initialized = true;
+    m_inDesigner = core != nullptr;
+}
+
+QWidget* ZelvoWidgetPlugin::createWidget(QWidget* parent)
+{
+    TGraphicControl* control = m_create(parent);
+    if (m_inDesigner) control->SetDesigning(true);
+    return control;
+}
+
+// The icon is the control itself, drawn small.
+QIcon ZelvoWidgetPlugin::icon() const
+{
+    std::unique_ptr<TGraphicControl> control(m_create(nullptr));
+    control->SetBounds(0, 0, 44, 44);
+    control->setProperty("BoxSize", 6);
+    QPixmap pixmap(44, 44);
+    pixmap.fill(Qt::transparent);
+    control->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+    return QIcon(pixmap);
+}
+
+QString ZelvoWidgetPlugin::domXml() const
+{
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">"
+                          "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>100</width><height>100</height></rect></property>"
+                          "</widget></ui>")
+        .arg(m_className, m_className.mid(1) + QLatin1Char('1'));
+}
+
+ZelvoDesignerPlugin::ZelvoDesignerPlugin(QObject* parent) : QObject(parent)
+{
+    const auto add = [this](const char* name, const char* tip, ZelvoWidgetPlugin::Factory create) {
+        const QString className = QString::fromLatin1(name);
+        m_widgets << new ZelvoWidgetPlugin(className, className.mid(1) + QStringLiteral(".h"), QString::fromLatin1(tip),
+                                           std::move(create), this);
+    };
+    add("TZelvoRect", "A rectangle with eight sizing boxes, a size read-out and a centre mark",
+        [](QWidget* p) { return new TZelvoRect(p); });
+    add("TZelvoSquare", "A square with four corner boxes that stays square when resized",
+        [](QWidget* p) { return new TZelvoSquare(p); });
+    add("TZelvoCirc", "A circle with four corner boxes that moves only by its disc",
+        [](QWidget* p) { return new TZelvoCirc(p); });
+    add("TZelvoEllipse", "An ellipse with four edge boxes that moves only by its ellipse",
+        [](QWidget* p) { return new TZelvoEllipse(p); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The four controls in Qt Designer's widget box, in a group of their own.  A control
+// created by Designer itself is marked as being designed, so it keeps its normal looks.
+
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <QObject>
+#include <functional>
+
+class TGraphicControl;
+
+class ZelvoWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerCustomWidgetInterface)
+public:
+    using Factory = std::function<TGraphicControl*(QWidget* parent)>;
+    ZelvoWidgetPlugin(QString className, QString header, QString tip, Factory create, QObject* parent);
+
+    QString name() const override { return m_className; }
+    QString group() const override { return QStringLiteral("Zelvo Components"); }
+    QString toolTip() const override { return m_tip; }
+    QString whatsThis() const override { return m_tip; }
+    QString includeFile() const override { return m_header; }
+    QIcon icon() const override;
+    bool isContainer() const override { return false; }
+    QWidget* createWidget(QWidget* parent) override;
+    bool isInitialized() const override { return m_initialized; }
+    void initialize(QDesignerFormEditorInterface* core) override;
+    QString domXml() const override;
+
+private:
+    QString m_className, m_header, m_tip;
+    Factory m_create;
+    bool m_initialized = false;
+    bool m_inDesigner = false;
+};
+
+class ZelvoDesignerPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
+    Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
+public:
+    explicit ZelvoDesignerPlugin(QObject* parent = nullptr);
+    QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return m_widgets; }
+
+private:
+    QList<QDesignerCustomWidgetInterface*> m_widgets;
+};
