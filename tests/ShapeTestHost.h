@@ -80,3 +80,11 @@ inline QStringList ownPropertyNames(const QMetaObject& meta)
         names << QString::fromLatin1(meta.property(i).name());
     return names;
 }
+
+// The published list of the circle and the ellipse, which have no size read-out.
+inline const QStringList kPropertiesWithoutReadout{
+    "NormalBrush", "NormalPen", "ActiveBrush", "ActivePen", "NormalBoxBrush", "NormalBoxPen",
+    "ActiveBoxAnimation", "ActiveBoxBrush", "ActiveBoxPen", "BoxSize", "BoxPos", "AutoHideBoxes",
+    "ActiveAnimation", "DefaultCursor", "CenterMark", "CenterMarkRadius", "CustomCenterMark", "Anchors",
+    "Align", "PopupMenu", "ShowHint", "ParentShowHint",
+    "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};

@@ -38,13 +38,7 @@ private slots:
 
 void ZelvoCircTest::publishesWithoutReadout()
 {
-    const QStringList expected{
-        "NormalBrush", "NormalPen", "ActiveBrush", "ActivePen", "NormalBoxBrush", "NormalBoxPen",
-        "ActiveBoxAnimation", "ActiveBoxBrush", "ActiveBoxPen", "BoxSize", "BoxPos", "AutoHideBoxes",
-        "ActiveAnimation", "DefaultCursor", "CenterMark", "CenterMarkRadius", "CustomCenterMark", "Anchors",
-        "Align", "PopupMenu", "ShowHint", "ParentShowHint",
-        "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};
-    QCOMPARE(ownPropertyNames(TZelvoCirc::staticMetaObject), expected);
+    QCOMPARE(ownPropertyNames(TZelvoCirc::staticMetaObject), kPropertiesWithoutReadout);
 }
 
 void ZelvoCircTest::paintsInscribedEllipse()

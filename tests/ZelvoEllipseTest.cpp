@@ -34,13 +34,7 @@ private slots:
 
 void ZelvoEllipseTest::publishesWithoutReadout()
 {
-    const QStringList expected{
-        "NormalBrush", "NormalPen", "ActiveBrush", "ActivePen", "NormalBoxBrush", "NormalBoxPen",
-        "ActiveBoxAnimation", "ActiveBoxBrush", "ActiveBoxPen", "BoxSize", "BoxPos", "AutoHideBoxes",
-        "ActiveAnimation", "DefaultCursor", "CenterMark", "CenterMarkRadius", "CustomCenterMark", "Anchors",
-        "Align", "PopupMenu", "ShowHint", "ParentShowHint",
-        "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};
-    QCOMPARE(ownPropertyNames(TZelvoEllipse::staticMetaObject), expected);
+    QCOMPARE(ownPropertyNames(TZelvoEllipse::staticMetaObject), kPropertiesWithoutReadout);
 }
 
 void ZelvoEllipseTest::drawsEdgeMiddleBoxes()
