@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <climits>
@@ -51,6 +52,15 @@ TButton::TButton(QWidget* owner) : TControlOf(owner)
         if (m_modalResult == 0) return;
         if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->done(m_modalResult);
     });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isDefault()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 TCheckBox::TCheckBox(QWidget* owner) : TControlOf(owner)
@@ -106,7 +116,9 @@ void TComboBox::Loaded()
 TSpinEdit::TSpinEdit(QWidget* owner) : TControlOf(owner)
 {
     applyRange();
-    connect(this, &QSpinBox::textChanged, this, [this] { Raise(OnChange, this); });
+    // Every edit of the text, not only those that make a valid number (QSpinBox::textChanged
+    // stays silent on "" or "-"): such a text reads as 0 and that is passed on at once.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { Raise(OnChange, this); });
 }
 
 void TSpinEdit::SetMaxValue(int value)
@@ -127,6 +139,14 @@ void TSpinEdit::applyRange()
         setRange(INT_MIN, INT_MAX);
     else
         setRange(m_min, m_max);
+}
+
+void TSpinEdit::fixup(QString& input) const
+{
+    QSpinBox::fixup(input);
+    bool ok = false;
+    input.trimmed().toInt(&ok);
+    if (!ok) input = QStringLiteral("0");
 }
 
 int TSpinEdit::Value() const

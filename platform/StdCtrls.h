@@ -62,6 +62,10 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    // Enter presses the button that has the focus, default button or not.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool m_cancel = false;
     int m_modalResult = 0;
@@ -129,6 +133,11 @@ public:
     void SetValue(int value) { setValue(value); }
 
     TNotifyEvent OnChange;
+
+protected:
+    // When the edit settles (focus leaves, Enter), a text that is not a whole number
+    // becomes "0", the value it reads as, instead of going back to the last number.
+    void fixup(QString& input) const override;
 
 private:
     void applyRange();

@@ -1,0 +1,659 @@
+// The demo's pen and brush dialogs and its More Components window, driven as the user
+// drives them: the main window's buttons open them, their controls change values, and
+// OK, Cancel, Escape or the window frame close them.
+//
+// A combo-box choice is made the way a click in the open list makes it: the entry becomes
+// current and QComboBox::activated follows, which is what the dialogs' handlers listen to.
+
+#include "BrushDialog.h"
+#include "MoreCompsWin.h"
+#include "PenDialog.h"
+#include "main.h"
+
+#include <ExceptionHandler.h>
+#include <StandardClasses.h>
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoRegistration.h>
+#include <ZelvoSquare.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using PenOf = TPen* (TZelvoRect::*)() const;
+using BrushOf = TBrush* (TZelvoRect::*)() const;
+
+// The colour buttons, in the order of their style objects below.
+const std::array<const char*, 4> kPenButtons{"NPen", "APen", "NBPen", "ABPen"};
+const std::array<PenOf, 4> kPens{&TZelvoRect::NormalPen, &TZelvoRect::ActivePen, &TZelvoRect::NormalBoxPen,
+                                 &TZelvoRect::ActiveBoxPen};
+const std::array<const char*, 4> kBrushButtons{"NBrush", "ABrush", "NBBrush", "ABBrush"};
+const std::array<BrushOf, 4> kBrushes{&TZelvoRect::NormalBrush, &TZelvoRect::ActiveBrush,
+                                      &TZelvoRect::NormalBoxBrush, &TZelvoRect::ActiveBoxBrush};
+
+// Runs open, which is to show a window modally, and inside on that window from within its
+// modal loop.  Whatever inside leaves open is closed by the frame, so that a failed check
+// ends the loop instead of hanging the test.  False when no modal loop ran.
+bool runModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
+{
+    bool ran = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        ran = true;
+        // Focus moves as for a user only in the active window.
+        QTest::qWaitForWindowActive(modal);
+        inside(modal);
+        if (modal->isVisible()) modal->close();
+    });
+    timer.start(0);
+    open();
+    timer.stop();
+    return ran;
+}
+
+bool clickModal(const char* buttonName, const std::function<void(QWidget*)>& inside)
+{
+    auto* button = ZelvoRectDemo->findChild<TButton*>(QLatin1String(buttonName));
+    if (!button) return false;
+    return runModal([button] { QTest::mouseClick(button, Qt::LeftButton); }, inside);
+}
+
+bool choose(QComboBox* box, const QString& caption)
+{
+    const int index = box->findText(caption, Qt::MatchExactly);
+    if (index < 0) return false;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    return true;
+}
+
+// Replaces the spin edit's text by typing; an empty text leaves it cleared.
+void typeInto(QAbstractSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    if (!text.isEmpty()) QTest::keyClicks(box, text);
+}
+
+void setPen(TPen* pen, TColor color, int width, TPenStyle style, TPenMode mode)
+{
+    pen->SetColor(color);
+    pen->SetWidth(width);
+    pen->SetStyle(style);
+    pen->SetMode(mode);
+}
+
+// What the dialog shows of the preview shape.
+QImage preview(QWidget* dialog, TShape* shape) { return dialog->grab(shape->geometry()).toImage(); }
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void penDialogShowsThePen();
+    void penPreviewDrawsTheChoice();
+    void okWritesIntoThePen_data();
+    void okWritesIntoThePen();
+    void cancelLeavesThePen_data();
+    void cancelLeavesThePen();
+    void eachPenButtonEditsItsOwnPen_data();
+    void eachPenButtonEditsItsOwnPen();
+
+    void brushStyleGoesByCaption_data();
+    void brushStyleGoesByCaption();
+    void eachBrushButtonEditsItsOwnBrush_data();
+    void eachBrushButtonEditsItsOwnBrush();
+    void unnamedColourShowsInCustomEntry();
+    void customEntryOpensColourPicker_data();
+    void customEntryOpensColourPicker();
+    void typingDropsOnlyTheBrushColourList_data();
+    void typingDropsOnlyTheBrushColourList();
+
+    void enterAndEscape_data();
+    void enterAndEscape();
+
+    void moreComponentsWindow_data();
+    void moreComponentsWindow();
+    void droppedEllipseStaysAfterReopening();
+    void rectangleSettingsStayOffZelvoRect1();
+
+    void screenshotsHaveWindowSizes();
+
+private:
+    TZelvoRect* sr() const { return ZelvoRectDemo->sr; }
+
+    QTemporaryDir m_tempDir;
+    QStringList m_errors;
+};
+
+void DialogsTest::initTestCase()
+{
+    QVERIFY(m_tempDir.isValid());
+    SetExceptionHandler([this](const QString& message) { m_errors << message; });
+    RegisterStandardClasses();
+    RegisterZelvoComponents();
+    // As the program does at start-up.
+    new TZelvoRectDemo(nullptr, m_tempDir.path());
+    new TBrushWin(ZelvoRectDemo);
+    new TPenWin(ZelvoRectDemo);
+    new TMoreComps(ZelvoRectDemo);
+    ZelvoRectDemo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ZelvoRectDemo));
+}
+
+void DialogsTest::cleanupTestCase()
+{
+    delete ZelvoRectDemo;
+    SetExceptionHandler({});
+}
+
+void DialogsTest::init() { QVERIFY(!QApplication::activeModalWidget()); }
+
+// An error raised in any handler is a failure of the test that caused it.
+void DialogsTest::cleanup()
+{
+    const QStringList errors = std::exchange(m_errors, {});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void DialogsTest::penDialogShowsThePen()
+{
+    setPen(sr()->NormalPen(), clRed, 3, psDash, pmXor);
+    QVERIFY(clickModal("NPen", [](QWidget* dialog) {
+        QCOMPARE(dialog, PenWin);
+        QCOMPARE(PenWin->widthbox->text(), QStringLiteral("3"));
+        QCOMPARE(PenWin->widthbox->Value(), 3);
+        QCOMPARE(PenWin->stylebox->currentText(), QStringLiteral("psDash"));
+        QCOMPARE(PenWin->modebox->currentText(), QStringLiteral("pmXor"));
+        QCOMPARE(PenWin->ColorBox->currentText(), QStringLiteral("Red"));
+        const TPen* shown = PenWin->Shape1->Pen();
+        QCOMPARE(shown->Color(), clRed);
+        QCOMPARE(shown->Width(), 3);
+        QCOMPARE(shown->Style(), psDash);
+        QCOMPARE(shown->Mode(), pmXor);
+        QTest::mouseClick(PenWin->Cancelbtn, Qt::LeftButton);
+    }));
+}
+
+// The preview repaints as the controls change, before anything is confirmed.
+void DialogsTest::penPreviewDrawsTheChoice()
+{
+    setPen(sr()->NormalPen(), clBlack, 1, psDot, pmXor);
+    QVERIFY(clickModal("NPen", [](QWidget* dialog) {
+        QVERIFY(choose(PenWin->stylebox, QStringLiteral("psSolid")));
+        QVERIFY(choose(PenWin->modebox, QStringLiteral("pmCopy")));
+        QVERIFY(choose(PenWin->ColorBox, QStringLiteral("Lime")));
+        typeInto(PenWin->widthbox, QStringLiteral("5"));
+        const QImage image = preview(dialog, PenWin->Shape1);
+        const int middle = image.height() / 2;
+        // A 5-pixel outline inset by 2 covers columns 0 to 4; the clear brush shows the dialog inside.
+        QCOMPARE(image.pixelColor(0, middle), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(4, middle), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(image.width() - 1, middle), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(image.width() / 2, middle), ColorToQColor(clBtnFace));
+        QTest::mouseClick(PenWin->Cancelbtn, Qt::LeftButton);
+    }));
+}
+
+void DialogsTest::okWritesIntoThePen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("width");
+
+    // The pen starts at width 3.  Typing "-5" passes through a lone "-", which gives the
+    // preview 0 before -5 is refused.
+    QTest::newRow("whole number") << QStringLiteral("7") << 7 << 7;
+    QTest::newRow("negative: the pen keeps its width") << QStringLiteral("-5") << 0 << 3;
+    QTest::newRow("cleared: reads 0") << QString() << 0 << 0;
+    QTest::newRow("lone minus sign: reads 0") << QStringLiteral("-") << 0 << 0;
+}
+
+void DialogsTest::okWritesIntoThePen()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(int, width);
+
+    TPen* pen = sr()->NormalPen();
+    setPen(pen, clRed, 3, psDash, pmXor);
+    QVERIFY(clickModal("NPen", [&](QWidget*) {
+        typeInto(PenWin->widthbox, typed);
+        QCOMPARE(PenWin->Shape1->Pen()->Width(), shown);
+        QVERIFY(choose(PenWin->stylebox, QStringLiteral("psDot")));
+        QVERIFY(choose(PenWin->modebox, QStringLiteral("pmNotXor")));
+        QVERIFY(choose(PenWin->ColorBox, QStringLiteral("Lime")));
+        const TPen* shown = PenWin->Shape1->Pen();
+        QCOMPARE(shown->Style(), psDot);
+        QCOMPARE(shown->Mode(), pmNotXor);
+        QCOMPARE(shown->Color(), clLime);
+        QTest::mouseClick(PenWin->OKbtn, Qt::LeftButton);
+    }));
+    QCOMPARE(sr()->NormalPen(), pen);
+    QCOMPARE(pen->Width(), width);
+    QCOMPARE(pen->Style(), psDot);
+    QCOMPARE(pen->Mode(), pmNotXor);
+    QCOMPARE(pen->Color(), clLime);
+}
+
+void DialogsTest::cancelLeavesThePen_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape key") << 1;
+    QTest::newRow("window frame") << 2;
+}
+
+void DialogsTest::cancelLeavesThePen()
+{
+    QFETCH(int, way);
+
+    TPen* pen = sr()->NormalPen();
+    setPen(pen, clRed, 3, psDash, pmXor);
+    bool closed = false;
+    QVERIFY(clickModal("NPen", [&](QWidget* dialog) {
+        QVERIFY(choose(PenWin->ColorBox, QStringLiteral("Blue")));
+        QVERIFY(choose(PenWin->stylebox, QStringLiteral("psDot")));
+        QVERIFY(choose(PenWin->modebox, QStringLiteral("pmCopy")));
+        typeInto(PenWin->widthbox, QStringLiteral("9"));
+        if (way == 0) QTest::mouseClick(PenWin->Cancelbtn, Qt::LeftButton);
+        if (way == 1) QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        if (way == 2) dialog->close();
+        closed = !dialog->isVisible();
+    }));
+    QVERIFY(closed);
+    QCOMPARE(pen->Color(), clRed);
+    QCOMPARE(pen->Width(), 3);
+    QCOMPARE(pen->Style(), psDash);
+    QCOMPARE(pen->Mode(), pmXor);
+
+    // The next opening shows the pen again, not what was cancelled.
+    QVERIFY(clickModal("NPen", [](QWidget*) {
+        QCOMPARE(PenWin->ColorBox->currentText(), QStringLiteral("Red"));
+        QCOMPARE(PenWin->widthbox->text(), QStringLiteral("3"));
+        QCOMPARE(PenWin->stylebox->currentText(), QStringLiteral("psDash"));
+        QCOMPARE(PenWin->modebox->currentText(), QStringLiteral("pmXor"));
+        QCOMPARE(PenWin->Shape1->Pen()->Width(), 3);
+        QCOMPARE(PenWin->Shape1->Pen()->Color(), clRed);
+        QTest::mouseClick(PenWin->Cancelbtn, Qt::LeftButton);
+    }));
+}
+
+void DialogsTest::eachPenButtonEditsItsOwnPen_data()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < 4; ++i) QTest::newRow(kPenButtons[i]) << i;
+}
+
+// One dialog serves four pens: it must show and write the pen of the button pressed.
+void DialogsTest::eachPenButtonEditsItsOwnPen()
+{
+    QFETCH(int, which);
+
+    const std::array<TColor, 4> colors{clRed, clGreen, clNavy, clPurple};
+    const std::array<TPenStyle, 4> styles{psSolid, psDash, psDot, psDashDot};
+    for (int i = 0; i < 4; ++i) setPen((sr()->*kPens[i])(), colors[i], 2 + i, styles[i], pmCopy);
+
+    QVERIFY(clickModal(kPenButtons[which], [&](QWidget*) {
+        QCOMPARE(PenWin->widthbox->Value(), 2 + which);
+        QCOMPARE(PenWin->ColorBox->Selected(), colors[which]);
+        QCOMPARE(PenWin->stylebox->ItemIndex(), int(styles[which]));
+        typeInto(PenWin->widthbox, QStringLiteral("8"));
+        QVERIFY(choose(PenWin->ColorBox, QStringLiteral("Olive")));
+        QTest::mouseClick(PenWin->OKbtn, Qt::LeftButton);
+    }));
+    for (int i = 0; i < 4; ++i) {
+        const TPen* pen = (sr()->*kPens[i])();
+        QCOMPARE(pen->Width(), i == which ? 8 : 2 + i);
+        QCOMPARE(pen->Color(), i == which ? clOlive : colors[i]);
+        QCOMPARE(pen->Style(), styles[i]);
+    }
+}
+
+void DialogsTest::brushStyleGoesByCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<TBrushStyle>("style");
+
+    // Items 4 and 5 list the diagonals in the opposite order from their ordinals.
+    QTest::newRow("bsBDiagonal") << QStringLiteral("bsBDiagonal") << bsBDiagonal;
+    QTest::newRow("bsFDiagonal") << QStringLiteral("bsFDiagonal") << bsFDiagonal;
+    QTest::newRow("bsVertical") << QStringLiteral("bsVertical") << bsVertical;
+    QTest::newRow("bsCross") << QStringLiteral("bsCross") << bsCross;
+}
+
+void DialogsTest::brushStyleGoesByCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(TBrushStyle, style);
+
+    TBrush* brush = sr()->NormalBrush();
+    brush->SetStyle(bsSolid);
+    QVERIFY(clickModal("NBrush", [&](QWidget*) {
+        QVERIFY(choose(BrushWin->stylebox, caption));
+        QCOMPARE(BrushWin->Shape1->Brush()->Style(), style);
+        QTest::mouseClick(BrushWin->OKbtn, Qt::LeftButton);
+    }));
+    QCOMPARE(brush->Style(), style);
+
+    QVERIFY(clickModal("NBrush", [&](QWidget*) {
+        QCOMPARE(BrushWin->stylebox->currentText(), caption);
+        QCOMPARE(BrushWin->Shape1->Brush()->Style(), style);
+        QTest::mouseClick(BrushWin->Cancelbtn, Qt::LeftButton);
+    }));
+}
+
+void DialogsTest::eachBrushButtonEditsItsOwnBrush_data()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < 4; ++i) QTest::newRow(kBrushButtons[i]) << i;
+}
+
+void DialogsTest::eachBrushButtonEditsItsOwnBrush()
+{
+    QFETCH(int, which);
+
+    const std::array<TColor, 4> colors{clRed, clGreen, clBlue, clYellow};
+    const std::array<QString, 4> names{"Red", "Green", "Blue", "Yellow"};
+    for (int i = 0; i < 4; ++i) {
+        (sr()->*kBrushes[i])()->SetColor(colors[i]);
+        (sr()->*kBrushes[i])()->SetStyle(bsSolid);
+    }
+
+    QVERIFY(clickModal(kBrushButtons[which], [&](QWidget* dialog) {
+        QCOMPARE(BrushWin->colorbox->currentText(), names[which]);
+        QCOMPARE(BrushWin->stylebox->currentText(), QStringLiteral("bsSolid"));
+        QVERIFY(choose(BrushWin->colorbox, QStringLiteral("Teal")));
+        const QImage image = preview(dialog, BrushWin->Shape1);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), ColorToQColor(clTeal));
+        QVERIFY(choose(BrushWin->stylebox, QStringLiteral("bsDiagCross")));
+        QTest::mouseClick(BrushWin->OKbtn, Qt::LeftButton);
+    }));
+    for (int i = 0; i < 4; ++i) {
+        const TBrush* brush = (sr()->*kBrushes[i])();
+        QCOMPARE(brush->Color(), i == which ? clTeal : colors[i]);
+        QCOMPARE(brush->Style(), i == which ? bsDiagCross : bsSolid);
+    }
+}
+
+void DialogsTest::unnamedColourShowsInCustomEntry()
+{
+    const TColor unnamed = TColor(0x123456);
+    TBrush* brush = sr()->NormalBrush();
+    brush->SetColor(unnamed);
+    brush->SetStyle(bsSolid);
+    QVERIFY(clickModal("NBrush", [&](QWidget* dialog) {
+        TColorBox* box = BrushWin->colorbox;
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->currentText(), TColorBox::CustomCaption);
+        QCOMPARE(box->Colors(0), unnamed);
+        QCOMPARE(box->Selected(), unnamed);
+        const QImage image = preview(dialog, BrushWin->Shape1);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x56, 0x34, 0x12));
+        QTest::mouseClick(BrushWin->OKbtn, Qt::LeftButton);
+    }));
+    QCOMPARE(brush->Color(), unnamed);
+}
+
+void DialogsTest::customEntryOpensColourPicker_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("colour taken") << true;
+    QTest::newRow("picker cancelled") << false;
+}
+
+void DialogsTest::customEntryOpensColourPicker()
+{
+    QFETCH(bool, accept);
+
+    const QColor picked(0x12, 0x34, 0x56);
+    const TColor expected = accept ? QColorToColor(picked) : clWhite;
+    TBrush* brush = sr()->NormalBrush();
+    brush->SetColor(clWhite);
+    brush->SetStyle(bsSolid);
+    QVERIFY(clickModal("NBrush", [&](QWidget* dialog) {
+        TColorBox* box = BrushWin->colorbox;
+        const bool pickerRan = runModal([box] { choose(box, TColorBox::CustomCaption); }, [&](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            QVERIFY(picker);
+            picker->setCurrentColor(picked);
+            if (accept)
+                picker->accept();
+            else
+                picker->reject();
+        });
+        QVERIFY(pickerRan);
+        QCOMPARE(box->currentText(), accept ? TColorBox::CustomCaption : QStringLiteral("White"));
+        QCOMPARE(box->Selected(), expected);
+        const QImage image = preview(dialog, BrushWin->Shape1);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), ColorToQColor(expected));
+        QTest::mouseClick(BrushWin->OKbtn, Qt::LeftButton);
+    }));
+    QCOMPARE(brush->Color(), expected);
+
+    // The next opening shows the brush's colour in the entry it was chosen from.
+    QVERIFY(clickModal("NBrush", [&](QWidget*) {
+        QCOMPARE(BrushWin->colorbox->currentIndex(), accept ? 0 : BrushWin->colorbox->findText("White"));
+        QCOMPARE(BrushWin->colorbox->Selected(), expected);
+        QTest::mouseClick(BrushWin->Cancelbtn, Qt::LeftButton);
+    }));
+}
+
+void DialogsTest::typingDropsOnlyTheBrushColourList_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("drops");
+    QTest::newRow("brush colours") << "NBrush" << "colorbox" << true;
+    QTest::newRow("pen colours") << "NPen" << "ColorBox" << false;
+}
+
+void DialogsTest::typingDropsOnlyTheBrushColourList()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    QFETCH(bool, drops);
+
+    sr()->NormalBrush()->SetColor(clWhite);
+    QVERIFY(clickModal(qPrintable(button), [&](QWidget* dialog) {
+        auto* box = dialog->findChild<TColorBox*>(list);
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_G);
+        const bool dropped = box->view()->isVisible();
+        if (!dropped) box->hidePopup();
+        QCOMPARE(dropped, drops);
+        if (!drops) return;
+        // The open list has the keyboard: the search goes on there, and Enter chooses.
+        QCOMPARE(BrushWin->Shape1->Brush()->Color(), clWhite);
+        QTest::keyClicks(box->view(), QStringLiteral("ree"));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QVERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("Green"));
+        QCOMPARE(BrushWin->Shape1->Brush()->Color(), clGreen);
+    }));
+}
+
+void DialogsTest::enterAndEscape_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("confirms");
+    QTest::addColumn<bool>("cancels");
+
+    QTest::newRow("pen: Escape in the colour list") << "NPen" << "ColorBox" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("pen: Escape in the width box") << "NPen" << "widthbox" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("pen: Enter in the width box") << "NPen" << "widthbox" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("pen: Enter on OK") << "NPen" << "OKbtn" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("brush: Escape in the style list") << "NBrush" << "stylebox" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("brush: Enter in the colour list") << "NBrush" << "colorbox" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("brush: Enter on OK") << "NBrush" << "OKbtn" << int(Qt::Key_Return) << true << false;
+}
+
+// Neither OK is the default button: Enter confirms only from OK itself; Escape presses Cancel.
+void DialogsTest::enterAndEscape()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, confirms);
+    QFETCH(bool, cancels);
+
+    const bool pen = button == QLatin1String("NPen");
+    sr()->NormalPen()->SetStyle(psSolid);
+    sr()->NormalBrush()->SetStyle(bsSolid);
+    QWidget* form = pen ? static_cast<QWidget*>(PenWin) : BrushWin;
+    QSignalSpy cancelPressed(pen ? PenWin->Cancelbtn : BrushWin->Cancelbtn, &QPushButton::clicked);
+    bool stillOpen = false;
+    QVERIFY(clickModal(qPrintable(button), [&](QWidget* dialog) {
+        QCOMPARE(dialog, form);
+        QVERIFY(choose(dialog->findChild<QComboBox*>("stylebox"), pen ? "psDot" : "bsCross"));
+        for (auto* b : dialog->findChildren<QPushButton*>()) QVERIFY2(!b->isDefault(), qPrintable(b->text()));
+        auto* target = dialog->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        stillOpen = dialog->isVisible();
+    }));
+    QCOMPARE(stillOpen, !confirms && !cancels);
+    QCOMPARE(cancelPressed.count(), cancels ? 1 : 0);
+    const bool written = pen ? sr()->NormalPen()->Style() == psDot : sr()->NormalBrush()->Style() == bsCross;
+    QCOMPARE(written, confirms);
+}
+
+void DialogsTest::moreComponentsWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("bounds");
+
+    // Stored bounds stand as they are, the circle's unequal sides included.
+    QTest::newRow("square") << "ZelvoSquare1" << "TZelvoSquare" << QRect(62, 248, 100, 100);
+    QTest::newRow("ellipse") << "ZelvoEllipse1" << "TZelvoEllipse" << QRect(88, 78, 135, 133);
+    QTest::newRow("circle") << "ZelvoCirc1" << "TZelvoCirc" << QRect(270, 154, 99, 93);
+    QTest::newRow("rectangle") << "ZelvoRect1" << "TZelvoRect" << QRect(258, 30, 125, 105);
+}
+
+void DialogsTest::moreComponentsWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, bounds);
+
+    QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
+        QCOMPARE(dialog, MoreComps);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("More Components"));
+        QCOMPARE(dialog->size(), QSize(445, 416));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        auto* control = dialog->findChild<TGraphicControl*>(name);
+        QVERIFY(control);
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+        QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()), bounds);
+        QCOMPARE(control->geometry(), bounds);
+        dialog->close();
+    }));
+    QVERIFY(!MoreComps->isVisible());
+}
+
+void DialogsTest::droppedEllipseStaysAfterReopening()
+{
+    const QPoint shift(40, 30);
+    QRect dropped;
+    QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
+        auto* ellipse = dialog->findChild<TZelvoEllipse*>("ZelvoEllipse1");
+        QVERIFY(ellipse);
+        const QRect before = ellipse->geometry();
+        QWindow* window = dialog->windowHandle();
+        const QPoint grab = ellipse->mapTo(dialog, ellipse->rect().center());
+        QTest::mouseMove(window, grab);
+        QTest::mousePress(window, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(window, grab + shift);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, grab + shift);
+        dropped = QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height());
+        QCOMPARE(dropped, before.translated(shift));
+        dialog->close();
+    }));
+    QCOMPARE(dropped, QRect(128, 108, 135, 133));
+
+    QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
+        auto* ellipse = dialog->findChild<TZelvoEllipse*>("ZelvoEllipse1");
+        QCOMPARE(QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height()), dropped);
+        const QImage image = dialog->grab().toImage();
+        const QColor face = ColorToQColor(clBtnFace);
+        // Left of the new outline, inside the old one: the window shows; right of the old, the ellipse.
+        QCOMPARE(image.pixelColor(95, 174), face);
+        QVERIFY(image.pixelColor(255, 174) != face);
+        dialog->close();
+    }));
+}
+
+void DialogsTest::rectangleSettingsStayOffZelvoRect1()
+{
+    typeInto(ZelvoRectDemo->boxsize, QStringLiteral("9"));
+    QCOMPARE(sr()->BoxSize(), 9);
+    sr()->NormalBrush()->SetColor(clRed);
+    QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
+        auto* rect = dialog->findChild<TZelvoRect*>("ZelvoRect1");
+        QVERIFY(rect);
+        QVERIFY(rect != sr());
+        QCOMPARE(rect->BoxSize(), 5);
+        QCOMPARE(rect->NormalBrush()->Color(), clWhite);
+        const QImage image = dialog->grab(rect->geometry()).toImage();
+        QCOMPARE(image.pixelColor(rect->Width() / 2, rect->Height() / 2), QColor(Qt::white));
+        dialog->close();
+    }));
+    typeInto(ZelvoRectDemo->boxsize, QStringLiteral("5"));
+}
+
+void DialogsTest::screenshotsHaveWindowSizes()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    demo.setProcessEnvironment(env);
+    demo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    demo.start(QStringLiteral(DEMO_EXE), {QStringLiteral("--screenshot"), out.path()});
+    QVERIFY2(demo.waitForFinished(-1), qPrintable(demo.errorString()));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 0);
+
+    const std::pair<const char*, QSize> shots[] = {{"main.png", QSize(636, 365)},
+                                                   {"PenDialog.png", QSize(285, 150)},
+                                                   {"BrushDialog.png", QSize(238, 150)},
+                                                   {"MoreCompsWin.png", QSize(445, 416)}};
+    for (const auto& [file, size] : shots) {
+        const QImage image(out.filePath(QLatin1String(file)));
+        QVERIFY2(!image.isNull(), file);
+        QCOMPARE(image.size(), size);
+    }
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"
