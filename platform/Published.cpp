@@ -3,18 +3,23 @@
 #include "Events.h"
 #include "GraphicsObject.h"
 
+#include <QHash>
 #include <QMetaClassInfo>
 #include <QObject>
 
+// Built once per class: reading a form file looks properties up for every line.
 QList<QMetaProperty> PublishedProperties(const QMetaObject& meta)
 {
+    static QHash<const QMetaObject*, QList<QMetaProperty>> cache;
+    auto it = cache.find(&meta);
+    if (it != cache.end()) return *it;
     QList<QMetaProperty> list;
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty p = meta.property(i);
         const char first = p.name()[0];
         if (first >= 'A' && first <= 'Z') list << p;
     }
-    return list;
+    return *cache.insert(&meta, list);
 }
 
 QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name)

@@ -1,0 +1,454 @@
+// Measures the controls against plain Qt doing the same visible work, in one run, and
+// prints one line per figure: ours, the reference, and the ratio.
+
+#include <FormReader.h>
+#include <FormWriter.h>
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoRegistration.h>
+#include <ZelvoSquare.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Bytes the heap holds (small blocks and mmapped ones), so that freed memory reused by the
+// next iteration is not mistaken for none at all, as resident size would be.
+double heapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// ---- 1. paint ----
+
+enum class Kind { Rect, Square, Circ, Ellipse };
+
+// Held as a QWidget: the shared base's destructor is not public.
+std::unique_ptr<QWidget> makeShape(Kind kind)
+{
+    TZelvoSizingShape* s = nullptr;
+    switch (kind) {
+    case Kind::Rect: {
+        auto* r = new TZelvoRect;
+        r->SetDisplayInfo(true);
+        s = r;
+        break;
+    }
+    case Kind::Square: s = new TZelvoSquare; break;
+    case Kind::Circ: s = new TZelvoCirc; break;
+    case Kind::Ellipse: s = new TZelvoEllipse; break;
+    }
+    s->SetCenterMark(cmCross);
+    return std::unique_ptr<QWidget>(s);
+}
+
+void BM_PaintZelvo(benchmark::State& state, Kind kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto shape = makeShape(kind);
+    static_cast<TGraphicControl*>(shape.get())->SetBounds(0, 0, n, n);
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        shape->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PaintQPainter(benchmark::State& state, Kind kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int box = 5;
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    const QFont font(QStringLiteral("Liberation Sans"), 8);
+    const QString text = QStringLiteral("w: %1 h: %2 l: 0 t: 0").arg(n).arg(n);
+    std::vector<QPoint> refs;
+    const int m = n / 2;
+    if (kind == Kind::Rect || kind == Kind::Square || kind == Kind::Circ)
+        refs.insert(refs.end(), {{0, 0}, {n, 0}, {0, n}, {n, n}});
+    if (kind == Kind::Rect || kind == Kind::Ellipse)
+        refs.insert(refs.end(), {{m, 0}, {0, m}, {n, m}, {m, n}});
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        if (kind == Kind::Rect || kind == Kind::Square)
+            p.drawRect(0, 0, n - 1, n - 1);
+        else
+            p.drawEllipse(0, 0, n - 1, n - 1);
+        if (kind == Kind::Rect) {
+            p.setFont(font);
+            p.drawText(QRect(12, 7, 200, 20), 0, text);
+        }
+        p.drawLine(m, m - 2, m, m + 3);
+        p.drawLine(m - 2, m, m + 3, m);
+        for (const QPoint& c : refs) {
+            const int x = std::clamp(c.x() - box / 2, 0, n - box);
+            const int y = std::clamp(c.y() - box / 2, 0, n - box);
+            p.drawRect(x, y, box - 1, box - 1);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// ---- 2. drag step ----
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons held = Qt::LeftButton)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// A widget that follows the dragging pointer and paints one rectangle: the least a
+// movable, resizable shape could do.
+class PlainMover : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool resizeFromCorner = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    void mousePressEvent(QMouseEvent* e) override { m_down = e->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton)) return;
+        // Like the controls: a dragged corner goes to the pointer, the body keeps the offset.
+        const QPoint p = e->position().toPoint();
+        if (resizeFromCorner)
+            setGeometry(geometry().adjusted(p.x(), p.y(), 0, 0));
+        else
+            move(pos() + p - m_down);
+    }
+
+private:
+    QPoint m_down;
+};
+
+struct DragWindow {
+    QWidget window;
+    DragWindow()
+    {
+        window.resize(400, 400);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Alternate +1 and -1 so that every step changes the bounds and the control stays put.
+template <typename Step>
+void dragLoop(benchmark::State& state, Step step)
+{
+    int sign = 1;
+    for (auto _ : state) {
+        step(sign);
+        QCoreApplication::processEvents();
+        sign = -sign;
+    }
+}
+
+void BM_DragZelvo(benchmark::State& state, bool corner)
+{
+    DragWindow w;
+    auto* shape = new TZelvoRect(&w.window);
+    shape->SetBounds(100, 100, 100, 100);
+    shape->SetCenterMark(cmCross);
+    shape->show();
+    QCoreApplication::processEvents();
+    const QPoint down = corner ? QPoint(2, 2) : QPoint(50, 50);
+    sendMouse(shape, QEvent::MouseMove, down, Qt::NoButton, Qt::NoButton); // hit test before the press
+    sendMouse(shape, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    // Each step must change the bounds, or the figure would measure nothing.
+    long resizes = 0;
+    shape->OnResize = [&resizes](TObject*) { ++resizes; };
+    const QRect start = shape->geometry();
+    // A dragged corner goes to the pointer, so the corner steps alternate around the corner itself.
+    dragLoop(state, [&](int s) {
+        sendMouse(shape, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
+    });
+    sendMouse(shape, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+    if (resizes < state.iterations()) state.SkipWithError("the drag did not change the bounds");
+    state.counters["resizes_per_step"] = double(resizes) / double(state.iterations());
+    state.counters["drift"] = (shape->geometry().topLeft() - start.topLeft()).manhattanLength();
+}
+
+void BM_DragPlain(benchmark::State& state, bool corner)
+{
+    DragWindow w;
+    auto* mover = new PlainMover(&w.window);
+    mover->resizeFromCorner = corner;
+    mover->setGeometry(100, 100, 100, 100);
+    mover->show();
+    QCoreApplication::processEvents();
+    const QPoint down = corner ? QPoint(2, 2) : QPoint(50, 50);
+    sendMouse(mover, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    // A dragged corner goes to the pointer, so the corner steps alternate around the corner itself.
+    dragLoop(state, [&](int s) {
+        sendMouse(mover, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
+    });
+    sendMouse(mover, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
+void BM_DragGraphicsView(benchmark::State& state)
+{
+    QGraphicsScene scene(0, 0, 400, 400);
+    auto* item = scene.addRect(0, 0, 100, 100, QPen(Qt::black), QBrush(Qt::white));
+    item->setPos(100, 100);
+    item->setFlag(QGraphicsItem::ItemIsMovable);
+    QGraphicsView view(&scene);
+    view.resize(420, 420);
+    view.show();
+    QCoreApplication::processEvents();
+    QWidget* vp = view.viewport();
+    const QPoint down = view.mapFromScene(QPointF(150, 150));
+    sendMouse(vp, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    // The item follows the pointer: alternate between two pointer positions.
+    bool away = false;
+    dragLoop(state, [&](int) {
+        away = !away;
+        sendMouse(vp, QEvent::MouseMove, down + (away ? QPoint(1, 1) : QPoint(0, 0)), Qt::NoButton);
+    });
+    sendMouse(vp, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
+// ---- 3. scale ----
+
+template <typename Make>
+void scaleLoop(benchmark::State& state, Make make)
+{
+    const int n = static_cast<int>(state.range(0));
+    double bytes = 0;
+    for (auto _ : state) {
+        const double before = heapBytes();
+        auto window = std::make_unique<QWidget>();
+        window->resize(1010, 1010);
+        for (int i = 0; i < n; ++i) make(window.get(), (i % 100) * 10, (i / 100 % 100) * 10);
+        window->show();
+        const QPixmap shot = window->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
+        bytes = heapBytes() - before;
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_control"] = bytes / n;
+}
+
+void BM_ScaleZelvo(benchmark::State& state)
+{
+    scaleLoop(state, [](QWidget* parent, int x, int y) {
+        auto* r = new TZelvoRect(parent);
+        r->SetBounds(x, y, 20, 20);
+    });
+}
+
+void BM_ScalePlain(benchmark::State& state)
+{
+    scaleLoop(state, [](QWidget* parent, int x, int y) { (new QWidget(parent))->setGeometry(x, y, 20, 20); });
+}
+
+// ---- 4. files ----
+
+constexpr int kFileControls = 10000;
+
+std::unique_ptr<TZelvoRect> buildTree()
+{
+    auto root = std::make_unique<TZelvoRect>();
+    root->setObjectName(QStringLiteral("Root"));
+    root->SetBounds(0, 0, 1010, 1010);
+    for (int i = 0; i < kFileControls; ++i) {
+        auto* r = new TZelvoRect(root.get());
+        r->setObjectName(QStringLiteral("Shape%1").arg(i));
+        r->SetBounds((i % 100) * 10, (i / 100) * 10, 20, 20);
+        r->SetCenterMark(cmCross);
+        r->SetDisplayInfo(true);
+        r->SetBoxSize(4);
+    }
+    return root;
+}
+
+void BM_FileWrite(benchmark::State& state)
+{
+    const auto root = buildTree();
+    for (auto _ : state) benchmark::DoNotOptimize(WriteComponent(root.get()).size());
+}
+
+void BM_FileRead(benchmark::State& state)
+{
+    const QString text = WriteComponent(buildTree().get());
+    for (auto _ : state) {
+        auto tree = ReadComponent(text, nullptr);
+        benchmark::DoNotOptimize(tree.get());
+    }
+}
+
+void BM_FileCode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto tree = buildTree();
+        benchmark::DoNotOptimize(tree.get());
+    }
+}
+
+// ---- 5. start-up ----
+
+void BM_Process(benchmark::State& state, const char* program)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(program), {QStringLiteral("--screenshot"), dir.path()});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) state.SkipWithError("process failed");
+    }
+}
+
+void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE); }
+
+void BM_StartMinimal(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QStringLiteral(ZELVO_MINIMAL_EXE), {dir.path()});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) state.SkipWithError("process failed");
+    }
+}
+
+// Keeps every run's time (ms) and counters by name, and prints the usual table too.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Result {
+        double ms = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Result> results;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            Result r;
+            r.ms = run.GetAdjustedRealTime() * multiplier(run.time_unit) * 1e3;
+            for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
+            results[run.benchmark_name()] = r;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double multiplier(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-9;
+        case benchmark::kMicrosecond: return 1e-6;
+        case benchmark::kMillisecond: return 1e-3;
+        default: return 1;
+        }
+    }
+};
+
+void line(const Collector& c, const std::string& label, const std::string& ours, const std::string& refLabel,
+          const std::string& ref)
+{
+    const auto a = c.results.find(ours);
+    const auto b = c.results.find(ref);
+    if (a == c.results.end() || b == c.results.end()) {
+        std::printf("%s: not measured\n", label.c_str());
+        return;
+    }
+    std::printf("%s: %.4g ms vs %s %.4g ms = %.2fx\n", label.c_str(), a->second.ms, refLabel.c_str(), b->second.ms,
+                a->second.ms / b->second.ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    RegisterZelvoComponents();
+    benchmark::Initialize(&argc, argv);
+
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::Rect, "rect"}, {Kind::Square, "square"}, {Kind::Circ, "circ"}, {Kind::Ellipse, "ellipse"}};
+    for (const auto& [kind, name] : kinds) {
+        benchmark::RegisterBenchmark((std::string("paint/") + name + "/zelvo").c_str(), BM_PaintZelvo, kind)
+            ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("paint/") + name + "/qpainter").c_str(), BM_PaintQPainter, kind)
+            ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true)->Unit(benchmark::kMillisecond);
+    for (const int n : {100, 1000, 10000}) {
+        const int iters = n == 10000 ? 2 : 5;
+        benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("scale/plain", BM_ScalePlain)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("files/write", BM_FileWrite)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/read", BM_FileRead)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/code", BM_FileCode)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/demo", BM_StartDemo)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    for (const auto& [kind, name] : kinds)
+        for (const char* size : {"100", "1000"})
+            line(collector, std::string("paint ") + name + " " + size + "x" + size,
+                 std::string("paint/") + name + "/zelvo/" + size, "QPainter",
+                 std::string("paint/") + name + "/qpainter/" + size);
+    line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain");
+    line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview");
+    line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain");
+    for (const int n : {100, 1000, 10000}) {
+        const std::string suffix = "/" + std::to_string(n) + "/iterations:" + std::to_string(n == 10000 ? 2 : 5);
+        const auto a = collector.results.find("scale/zelvo" + suffix);
+        const auto b = collector.results.find("scale/plain" + suffix);
+        if (a == collector.results.end() || b == collector.results.end()) continue;
+        const double ta = a->second.ms * 1e3 / n, tb = b->second.ms * 1e3 / n;
+        const double ma = a->second.counters["bytes_per_control"], mb = b->second.counters["bytes_per_control"];
+        std::printf("scale %d controls, time per control: %.4g us vs plain QWidget %.4g us = %.2fx\n", n, ta, tb, ta / tb);
+        std::printf("scale %d controls, bytes per control: %.0f vs plain QWidget %.0f = %.2fx\n", n, ma, mb, ma / mb);
+    }
+    line(collector, "files write 10000", "files/write/iterations:3", "creating in code", "files/code/iterations:3");
+    line(collector, "files read 10000", "files/read/iterations:3", "creating in code", "files/code/iterations:3");
+    line(collector, "start-up demo --screenshot", "start/demo/iterations:5/real_time", "minimal Qt program",
+         "start/minimal/iterations:5/real_time");
+    return 0;
+}
