@@ -1,7 +1,54 @@
 #include "Anchoring.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
+#include <unordered_set>
+
+// One watcher per parent tells all its anchored children about a resize. Qt's event
+// filter list costs linear time to add to or remove from, so a filter per child would make
+// creating and destroying many controls on one parent quadratic.
+class TAnchorWatcher : public QObject {
+public:
+    static TAnchorWatcher* of(QWidget* parent)
+    {
+        TAnchorWatcher*& watcher = registry()[parent];
+        if (!watcher) watcher = new TAnchorWatcher(parent);
+        return watcher;
+    }
+
+    void add(TAnchoring* child) { m_children.insert(child); }
+    void remove(TAnchoring* child) { m_children.erase(child); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            // A child may leave the set while it follows (a handler may reparent or
+            // destroy it), so walk a copy and skip any that has gone.
+            const std::vector<TAnchoring*> children(m_children.begin(), m_children.end());
+            for (TAnchoring* child : children)
+                if (m_children.count(child)) child->follow();
+        }
+        return false;
+    }
+
+private:
+    explicit TAnchorWatcher(QWidget* parent) : QObject(parent), m_parent(parent)
+    {
+        parent->installEventFilter(this);
+    }
+    ~TAnchorWatcher() override { registry().remove(m_parent); }
+
+    static QHash<const QObject*, TAnchorWatcher*>& registry()
+    {
+        static QHash<const QObject*, TAnchorWatcher*> watchers;
+        return watchers;
+    }
+
+    const QObject* m_parent;
+    std::unordered_set<TAnchoring*> m_children;
+};
 
 TAnchoring::TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place)
     : QObject(control), m_control(control), m_anchors(std::move(anchors)), m_place(std::move(place))
@@ -9,17 +56,27 @@ TAnchoring::TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std:
     control->installEventFilter(this);
 }
 
+TAnchoring::~TAnchoring()
+{
+    if (m_watcher) m_watcher->remove(this);
+}
+
+void TAnchoring::watchParent(QWidget* parent)
+{
+    TAnchorWatcher* watcher = parent ? TAnchorWatcher::of(parent) : nullptr;
+    if (watcher == m_watcher) return;
+    if (m_watcher) m_watcher->remove(this);
+    m_watcher = watcher;
+    if (m_watcher) m_watcher->add(this);
+}
+
 // The distances to the right and bottom edges are taken whenever the control moves or
 // resizes, so they always describe where the control was last put.
 void TAnchoring::capture()
 {
-    const QWidget* parent = m_control->parentWidget();
+    QWidget* parent = m_control->parentWidget();
+    watchParent(parent);
     if (!parent) return;
-    if (parent != m_watchedParent) {
-        if (m_watchedParent) m_watchedParent->removeEventFilter(this);
-        const_cast<QWidget*>(parent)->installEventFilter(this);
-        m_watchedParent = const_cast<QWidget*>(parent);
-    }
     const QRect g = m_control->geometry();
     m_right = parent->width() - (g.x() + g.width());
     m_bottom = parent->height() - (g.y() + g.height());
@@ -28,6 +85,7 @@ void TAnchoring::capture()
 void TAnchoring::follow()
 {
     const QWidget* parent = m_control->parentWidget();
+    if (!parent) return;
     const TAnchors anchors = m_anchors();
     QRect g = m_control->geometry();
     if (anchors.testFlag(akRight)) {
@@ -50,7 +108,5 @@ bool TAnchoring::eventFilter(QObject* watched, QEvent* event)
     const auto type = event->type();
     if (watched == m_control && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange))
         capture();
-    else if (watched == m_watchedParent && type == QEvent::Resize)
-        follow();
     return false;
 }

@@ -1,0 +1,141 @@
+// TAnchoring: a control keeps the distances its Anchors name when its parent is resized,
+// follows a new parent after reparenting, and outlives or is outlived by its parent safely.
+
+#include <Anchoring.h>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A plain widget with an Anchors value of its own, the way the controls hold theirs.
+struct Anchored {
+    explicit Anchored(QWidget* parent, TAnchors anchors = TAnchors(akLeft) | akTop) : anchors(anchors)
+    {
+        widget = new QWidget(parent);
+        new TAnchoring(widget, [this] { return this->anchors; }, [this](const QRect& r) { widget->setGeometry(r); });
+        widget->setGeometry(10, 10, 50, 30);
+        widget->show();
+    }
+    TAnchors anchors;
+    QWidget* widget;
+};
+
+// Resize events reach only visible widgets, so the parents live in a shown window.
+struct Window {
+    Window()
+    {
+        top.resize(800, 600);
+        top.show();
+    }
+    QWidget* addParent()
+    {
+        auto* parent = new QWidget(&top);
+        parent->setGeometry(0, 0, 200, 100);
+        parent->show();
+        return parent;
+    }
+    QWidget top;
+};
+
+} // namespace
+
+class AnchoringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followsParentResize_data();
+    void followsParentResize();
+    void everyChildOfOneParentFollows();
+    void reparentedControlFollowsItsNewParent();
+    void unparentedControlIgnoresItsOldParent();
+    void destroyingParentOrChildInEitherOrder();
+};
+
+void AnchoringTest::followsParentResize_data()
+{
+    QTest::addColumn<TAnchors>("anchors");
+    QTest::addColumn<QSize>("parentSize");
+    QTest::addColumn<QRect>("expected");
+    // The control starts at (10, 10, 50, 30) in a 200 x 100 parent: 140 from the right, 60 from the bottom.
+    const TAnchors topLeft = TAnchors(akLeft) | akTop;
+    QTest::newRow("left top stays") << topLeft << QSize(300, 160) << QRect(10, 10, 50, 30);
+    QTest::newRow("left right stretches") << (topLeft | akRight) << QSize(300, 160) << QRect(10, 10, 150, 30);
+    QTest::newRow("right only moves") << TAnchors(akRight) << QSize(300, 160) << QRect(110, 10, 50, 30);
+    QTest::newRow("top bottom stretches") << (topLeft | akBottom) << QSize(300, 160) << QRect(10, 10, 50, 90);
+    QTest::newRow("bottom only moves") << TAnchors(akBottom) << QSize(300, 160) << QRect(10, 70, 50, 30);
+    QTest::newRow("all four stretch") << (topLeft | akRight | akBottom) << QSize(300, 160) << QRect(10, 10, 150, 90);
+    QTest::newRow("shrinking parent stops at zero size")
+        << (topLeft | akRight | akBottom) << QSize(100, 50) << QRect(10, 10, 0, 0);
+}
+
+void AnchoringTest::followsParentResize()
+{
+    QFETCH(TAnchors, anchors);
+    QFETCH(QSize, parentSize);
+    QFETCH(QRect, expected);
+    Window window;
+    QWidget* parent = window.addParent();
+    Anchored control(parent, anchors);
+    parent->resize(parentSize);
+    QCOMPARE(control.widget->geometry(), expected);
+}
+
+void AnchoringTest::everyChildOfOneParentFollows()
+{
+    Window window;
+    QWidget* parent = window.addParent();
+    std::vector<std::unique_ptr<Anchored>> controls;
+    for (int i = 0; i < 5; ++i) controls.push_back(std::make_unique<Anchored>(parent, TAnchors(akRight)));
+    delete controls[2]->widget; // one leaves before the resize
+    controls.erase(controls.begin() + 2);
+    parent->resize(300, 100);
+    for (const auto& c : controls) QCOMPARE(c->widget->x(), 110);
+}
+
+void AnchoringTest::reparentedControlFollowsItsNewParent()
+{
+    Window window;
+    QWidget* first = window.addParent();
+    QWidget* second = window.addParent();
+    Anchored control(first, TAnchors(akRight));
+    control.widget->setParent(second);
+    control.widget->move(10, 10);
+    control.widget->show();
+
+    first->resize(300, 100);
+    QCOMPARE(control.widget->x(), 10);
+    second->resize(250, 100);
+    QCOMPARE(control.widget->x(), 60);
+}
+
+void AnchoringTest::unparentedControlIgnoresItsOldParent()
+{
+    Window window;
+    QWidget* parent = window.addParent();
+    Anchored control(parent, TAnchors(akRight));
+    std::unique_ptr<QWidget> orphan(control.widget);
+    orphan->setParent(nullptr);
+    parent->resize(300, 100);
+    QCOMPARE(orphan->geometry(), QRect(10, 10, 50, 30));
+}
+
+void AnchoringTest::destroyingParentOrChildInEitherOrder()
+{
+    // Children made before and after the parent's first anchored child are destroyed
+    // before and after whatever watches the parent; the sanitizer build checks both.
+    Window window;
+    QWidget* parent = window.addParent();
+    Anchored early(parent, TAnchors(akRight));
+    Anchored late(parent, TAnchors(akRight));
+    parent->resize(300, 100);
+    QCOMPARE(late.widget->x(), 110);
+    delete parent;
+    QWidget* again = window.addParent();
+    Anchored next(again, TAnchors(akRight));
+    again->resize(300, 100);
+    QCOMPARE(next.widget->x(), 110);
+}
+
+QTEST_MAIN(AnchoringTest)
+#include "AnchoringTest.moc"
