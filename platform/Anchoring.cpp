@@ -7,7 +7,8 @@
 
 // One watcher per parent tells all its anchored children about a resize. Qt's event
 // filter list costs linear time to add to or remove from, so a filter per child would make
-// creating and destroying many controls on one parent quadratic.
+// creating and destroying many controls on one parent quadratic; the control's own events
+// come through TAnchoring::controlEvent, which costs no QObject per control.
 class TAnchorWatcher : public QObject {
 public:
     static TAnchorWatcher* of(QWidget* parent)
@@ -51,9 +52,8 @@ private:
 };
 
 TAnchoring::TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place)
-    : QObject(control), m_control(control), m_anchors(std::move(anchors)), m_place(std::move(place))
+    : m_control(control), m_anchors(std::move(anchors)), m_place(std::move(place))
 {
-    control->installEventFilter(this);
 }
 
 TAnchoring::~TAnchoring()
@@ -103,10 +103,8 @@ void TAnchoring::follow()
     if (g != m_control->geometry()) m_place(g);
 }
 
-bool TAnchoring::eventFilter(QObject* watched, QEvent* event)
+void TAnchoring::controlEvent(const QEvent* event)
 {
     const auto type = event->type();
-    if (watched == m_control && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange))
-        capture();
-    return false;
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange) capture();
 }

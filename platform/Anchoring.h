@@ -4,22 +4,24 @@
 
 #include "PlatformEnums.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <functional>
 
+class QEvent;
 class QWidget;
 class TAnchorWatcher;
 
-class TAnchoring : public QObject {
+// Held by value in the control, which passes it every event it receives.
+class TAnchoring {
 public:
     // anchors reads the control's current Anchors; place gives it new bounds.
     TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place);
-    ~TAnchoring() override;
+    ~TAnchoring();
+    TAnchoring(const TAnchoring&) = delete;
+    TAnchoring& operator=(const TAnchoring&) = delete;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void controlEvent(const QEvent* event);
 
 private:
     friend class TAnchorWatcher;

@@ -13,10 +13,7 @@
 template <typename W>
 class TControlOf : public W, public TLoadable {
 public:
-    explicit TControlOf(QWidget* owner = nullptr) : W(owner)
-    {
-        new TAnchoring(this, [this] { return m_anchors; }, [this](const QRect& r) { this->setGeometry(r); });
-    }
+    explicit TControlOf(QWidget* owner = nullptr) : W(owner) {}
 
     int Left() const { return this->x(); }
     void SetLeft(int left) { this->move(left, this->y()); }
@@ -45,6 +42,12 @@ public:
 protected:
     virtual void Loaded() {}
 
+    bool event(QEvent* event) override
+    {
+        m_anchoring.controlEvent(event);
+        return W::event(event);
+    }
+
     // Raises an event from a Qt signal; an error in the handler is reported, never thrown into Qt.
     template <typename E, typename... Args>
     void Raise(const E& event, Args&&... args)
@@ -56,6 +59,7 @@ private:
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     int m_tabOrder = -1;
     bool m_loading = false;
+    TAnchoring m_anchoring{this, [this] { return m_anchors; }, [this](const QRect& r) { this->setGeometry(r); }};
 };
 
 #define ZELVO_CONTROL_PROPERTIES \

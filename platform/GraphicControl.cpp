@@ -1,6 +1,5 @@
 #include "GraphicControl.h"
 
-#include "Anchoring.h"
 #include "ExceptionHandler.h"
 #include "PopupMenu.h"
 
@@ -53,11 +52,8 @@ TGraphicControl::TGraphicControl(QWidget* owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAutoFillBackground(false);
     const QRect g = geometry();
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
-    new TAnchoring(this, [this] { return m_anchors; },
-                   [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); });
 }
 
 TGraphicControl::~TGraphicControl() = default;
@@ -174,6 +170,7 @@ void TGraphicControl::Resize()
 // Every Qt event is a boundary: an error from a handler is reported, never thrown into Qt.
 bool TGraphicControl::event(QEvent* event)
 {
+    m_anchoring.controlEvent(event);
     if (event->type() == QEvent::ToolTip) {
         if (!ShowHint() || m_hint.isEmpty()) {
             event->ignore();

@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "Cursor.h"
 #include "Events.h"
+#include "Anchoring.h"
 #include "Geometry.h"
 #include "Loadable.h"
 #include "PlatformEnums.h"
@@ -128,6 +129,8 @@ private:
     TComponentState m_state;
     bool m_placing = false;
     std::unique_ptr<TCanvas> m_canvas;
+    TAnchoring m_anchoring{this, [this] { return m_anchors; },
+                           [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }};
 };
 
 // The held buttons and modifier keys of a Qt mouse event as a shift state.

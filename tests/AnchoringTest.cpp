@@ -2,6 +2,8 @@
 // follows a new parent after reparenting, and outlives or is outlived by its parent safely.
 
 #include <Anchoring.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
 
 #include <QtTest>
 
@@ -9,16 +11,30 @@
 
 namespace {
 
-// A plain widget with an Anchors value of its own, the way the controls hold theirs.
-struct Anchored {
-    explicit Anchored(QWidget* parent, TAnchors anchors = TAnchors(akLeft) | akTop) : anchors(anchors)
+// A plain widget holding its anchoring and passing it its events, as the controls do.
+class AnchoredWidget : public QWidget {
+public:
+    AnchoredWidget(QWidget* parent, TAnchors anchors) : QWidget(parent), m_anchors(anchors) {}
+
+protected:
+    bool event(QEvent* event) override
     {
-        widget = new QWidget(parent);
-        new TAnchoring(widget, [this] { return this->anchors; }, [this](const QRect& r) { widget->setGeometry(r); });
+        m_anchoring.controlEvent(event);
+        return QWidget::event(event);
+    }
+
+private:
+    TAnchors m_anchors;
+    TAnchoring m_anchoring{this, [this] { return m_anchors; }, [this](const QRect& r) { setGeometry(r); }};
+};
+
+struct Anchored {
+    explicit Anchored(QWidget* parent, TAnchors anchors)
+    {
+        widget = new AnchoredWidget(parent, anchors);
         widget->setGeometry(10, 10, 50, 30);
         widget->show();
     }
-    TAnchors anchors;
     QWidget* widget;
 };
 
@@ -50,6 +66,7 @@ private slots:
     void reparentedControlFollowsItsNewParent();
     void unparentedControlIgnoresItsOldParent();
     void destroyingParentOrChildInEitherOrder();
+    void graphicAndWindowedControlsFollow();
 };
 
 void AnchoringTest::followsParentResize_data()
@@ -135,6 +152,26 @@ void AnchoringTest::destroyingParentOrChildInEitherOrder()
     Anchored next(again, TAnchors(akRight));
     again->resize(300, 100);
     QCOMPARE(next.widget->x(), 110);
+}
+
+void AnchoringTest::graphicAndWindowedControlsFollow()
+{
+    Window window;
+    QWidget* parent = window.addParent();
+    auto* shape = new TShape(parent);
+    shape->SetBounds(10, 10, 50, 30);
+    shape->SetAnchors(TAnchors(akLeft) | akRight);
+    auto* button = new TButton(parent);
+    button->SetLeft(10);
+    button->SetTop(50);
+    button->SetWidth(50);
+    button->SetHeight(30);
+    button->SetAnchors(TAnchors(akRight) | akBottom);
+    shape->show();
+    button->show();
+    parent->resize(300, 160);
+    QCOMPARE(QRect(shape->Left(), shape->Top(), shape->Width(), shape->Height()), QRect(10, 10, 150, 30));
+    QCOMPARE(QRect(button->Left(), button->Top(), button->Width(), button->Height()), QRect(110, 110, 50, 30));
 }
 
 QTEST_MAIN(AnchoringTest)
