@@ -248,6 +248,13 @@ template <typename Make>
 void scaleLoop(benchmark::State& state, Make make)
 {
     const int n = static_cast<int>(state.range(0));
+    {
+        // The first control of a kind loads fonts and builds class data; keep that out of the figure.
+        QWidget warmUp;
+        make(&warmUp, 0, 0);
+        warmUp.show();
+        benchmark::DoNotOptimize(warmUp.grab().cacheKey());
+    }
     double bytes = 0;
     for (auto _ : state) {
         const double before = heapBytes();
@@ -255,8 +262,8 @@ void scaleLoop(benchmark::State& state, Make make)
         window->resize(1010, 1010);
         for (int i = 0; i < n; ++i) make(window.get(), (i % 100) * 10, (i / 100 % 100) * 10);
         window->show();
-        const QPixmap shot = window->grab();
-        benchmark::DoNotOptimize(shot.cacheKey());
+        benchmark::DoNotOptimize(window->grab().cacheKey());
+        // Counted without the grabbed picture, which is the same for any content.
         bytes = heapBytes() - before;
         state.PauseTiming();
         window.reset();
@@ -436,6 +443,7 @@ int main(int argc, char* argv[])
     line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain");
     line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview");
     line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain");
+    std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
     for (const int n : {100, 1000, 10000}) {
         const std::string suffix = "/" + std::to_string(n) + "/iterations:" + std::to_string(n == 10000 ? 2 : 5);
         const auto a = collector.results.find("scale/zelvo" + suffix);
@@ -445,6 +453,14 @@ int main(int argc, char* argv[])
         const double ma = a->second.counters["bytes_per_control"], mb = b->second.counters["bytes_per_control"];
         std::printf("scale %d controls, time per control: %.4g us vs plain QWidget %.4g us = %.2fx\n", n, ta, tb, ta / tb);
         std::printf("scale %d controls, bytes per control: %.0f vs plain QWidget %.0f = %.2fx\n", n, ma, mb, ma / mb);
+        perControl[n] = {ta, tb};
+    }
+    if (perControl.count(1000) && perControl.count(10000)) {
+        // Linear growth keeps the time per control flat: a ratio near 1.
+        const auto [za, pa] = perControl[1000];
+        const auto [zb, pb] = perControl[10000];
+        std::printf("scale growth 1000 to 10000 controls, time per control: %.2fx vs plain QWidget %.2fx\n", zb / za,
+                    pb / pa);
     }
     line(collector, "files write 10000", "files/write/iterations:3", "creating in code", "files/code/iterations:3");
     line(collector, "files read 10000", "files/read/iterations:3", "creating in code", "files/code/iterations:3");

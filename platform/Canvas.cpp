@@ -182,13 +182,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         // path.bottomRight() would be one short: QRect's right() is x + width - 1.
         m_painter->drawLine(path.topLeft(), QPoint(path.x() + path.width(), path.y() + path.height()));
     } else if (pw == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
-        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four edges
-        // running right or down, each leaving out its last pixel, cover the outline once.
+        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four edges,
+        // each leaving out its last pixel, cover the outline once; filled as spans they cost
+        // a fraction of stroked lines, and the pen mode still applies.
         const int l = box.x, t = box.y, r = box.x + box.w - 1, b = box.y + box.h - 1;
-        m_painter->drawLine(QPoint(l, t), QPoint(r, t));
-        m_painter->drawLine(QPoint(r, t), QPoint(r, b));
-        m_painter->drawLine(QPoint(l + 1, b), QPoint(r + 1, b));
-        m_painter->drawLine(QPoint(l, t + 1), QPoint(l, b + 1));
+        const QColor color = m_painter->pen().color();
+        m_painter->fillRect(QRect(l, t, box.w - 1, 1), color);
+        m_painter->fillRect(QRect(r, t, 1, box.h - 1), color);
+        m_painter->fillRect(QRect(l + 1, b, box.w - 1, 1), color);
+        m_painter->fillRect(QRect(l, t + 1, 1, box.h - 1), color);
     } else {
         m_painter->drawRect(path);
     }
