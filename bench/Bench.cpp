@@ -244,29 +244,40 @@ void BM_DragGraphicsView(benchmark::State& state)
 
 // ---- 3. scale ----
 
+// The controls go into a fresh container in one window that stays shown, and are painted
+// onto one surface: a new 1010 x 1010 window and picture each round would add the window
+// system's and the allocator's page faults, which vary by milliseconds from run to run.
 template <typename Make>
 void scaleLoop(benchmark::State& state, Make make)
 {
     const int n = static_cast<int>(state.range(0));
-    {
-        // The first control of a kind loads fonts and builds class data; keep that out of the figure.
-        QWidget warmUp;
-        make(&warmUp, 0, 0);
-        warmUp.show();
-        benchmark::DoNotOptimize(warmUp.grab().cacheKey());
-    }
+    QWidget window;
+    window.resize(1010, 1010);
+    window.show();
+    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto fill = [&](int count) {
+        auto container = std::make_unique<QWidget>(&window);
+        container->setGeometry(window.rect());
+        for (int i = 0; i < count; ++i) make(container.get(), (i % 100) * 10, (i / 100 % 100) * 10);
+        container->show();
+        surface.fill(Qt::white);
+        container->render(&surface);
+        return container;
+    };
+    // The first control of a kind loads fonts and builds class data; keep that out of the figure.
+    fill(1);
+    QCoreApplication::processEvents();
     double bytes = 0;
     for (auto _ : state) {
-        const double before = heapBytes();
-        auto window = std::make_unique<QWidget>();
-        window->resize(1010, 1010);
-        for (int i = 0; i < n; ++i) make(window.get(), (i % 100) * 10, (i / 100 % 100) * 10);
-        window->show();
-        benchmark::DoNotOptimize(window->grab().cacheKey());
-        // Counted without the grabbed picture, which is the same for any content.
-        bytes = heapBytes() - before;
+        // mallinfo2 walks the allocator's free lists, which can take milliseconds: not timed.
         state.PauseTiming();
-        window.reset();
+        const double before = heapBytes();
+        state.ResumeTiming();
+        auto container = fill(n);
+        benchmark::DoNotOptimize(surface.constBits());
+        state.PauseTiming();
+        bytes = heapBytes() - before;
+        container.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
