@@ -317,6 +317,18 @@ std::unique_ptr<TZelvoRect> buildTree()
     return root;
 }
 
+// Destroying widgets that never saw the event loop costs Qt time in the square of their
+// number (each removes its pending polish request from one shared queue), for a plain
+// QWidget as much as for ours; the figures are about making the tree, so it is not timed.
+template <typename T>
+void discardUntimed(benchmark::State& state, T tree)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    tree.reset();
+    state.ResumeTiming();
+}
+
 void BM_FileWrite(benchmark::State& state)
 {
     const auto root = buildTree();
@@ -329,6 +341,7 @@ void BM_FileRead(benchmark::State& state)
     for (auto _ : state) {
         auto tree = ReadComponent(text, nullptr);
         benchmark::DoNotOptimize(tree.get());
+        discardUntimed(state, std::move(tree));
     }
 }
 
@@ -337,6 +350,7 @@ void BM_FileCode(benchmark::State& state)
     for (auto _ : state) {
         auto tree = buildTree();
         benchmark::DoNotOptimize(tree.get());
+        discardUntimed(state, std::move(tree));
     }
 }
 

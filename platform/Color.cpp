@@ -1,6 +1,7 @@
 #include "Color.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <array>
 #include <limits>
@@ -106,6 +107,13 @@ std::optional<QString> ColorToIdent(TColor color)
 
 std::optional<TColor> IdentToColor(const QString& ident)
 {
+    // Form files spell the names exactly; any other case takes the slow path.
+    static const QHash<QString, TColor> exact = [] {
+        QHash<QString, TColor> names;
+        for (const auto& c : kNamedColors) names.insert(QString::fromLatin1(c.ident), c.value);
+        return names;
+    }();
+    if (const auto it = exact.constFind(ident); it != exact.constEnd()) return *it;
     for (const auto& c : kNamedColors)
         if (ident.compare(QLatin1String(c.ident), Qt::CaseInsensitive) == 0) return c.value;
     return std::nullopt;

@@ -6,25 +6,65 @@
 #include <QHash>
 #include <QMetaClassInfo>
 #include <QObject>
+#include <QSet>
 
-// Built once per class: reading a form file looks properties up for every line.
-QList<QMetaProperty> PublishedProperties(const QMetaObject& meta)
+#include <unordered_map>
+
+namespace {
+
+// What form files need of a class, built once: reading and writing a form look
+// properties up for every line.
+struct PublishedClass {
+    QList<QMetaProperty> properties;
+    QHash<QString, QMetaProperty> byName;
+    QSet<QByteArray> alwaysStored;
+    QHash<QByteArray, QByteArray> storedUnless; // property -> the flag that leaves it out
+};
+
+PublishedClass describe(const QMetaObject& meta)
 {
-    static QHash<const QMetaObject*, QList<QMetaProperty>> cache;
-    auto it = cache.find(&meta);
-    if (it != cache.end()) return *it;
-    QList<QMetaProperty> list;
+    PublishedClass c;
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty p = meta.property(i);
         const char first = p.name()[0];
-        if (first >= 'A' && first <= 'Z') list << p;
+        if (first < 'A' || first > 'Z') continue;
+        c.properties << p;
+        c.byName.insert(QString::fromLatin1(p.name()), p);
     }
-    return *cache.insert(&meta, list);
+    for (int i = 0; i < meta.classInfoCount(); ++i) {
+        const QMetaClassInfo info = meta.classInfo(i);
+        const QByteArray key(info.name());
+        if (key == "AlwaysStored")
+            for (const QByteArray& name : QByteArray(info.value()).split(',')) c.alwaysStored.insert(name);
+        else if (key.startsWith("StoredUnless:"))
+            c.storedUnless.insert(key.mid(qstrlen("StoredUnless:")), QByteArray(info.value()));
+    }
+    return c;
+}
+
+const PublishedClass& published(const QMetaObject& meta)
+{
+    // Node-based, so the references handed out stay valid as classes are added.
+    thread_local std::unordered_map<const QMetaObject*, PublishedClass> cache;
+    auto it = cache.find(&meta);
+    if (it == cache.end()) it = cache.emplace(&meta, describe(meta)).first;
+    return it->second;
+}
+
+} // namespace
+
+const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta)
+{
+    return published(meta).properties;
 }
 
 QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name)
 {
-    for (const QMetaProperty& p : PublishedProperties(meta))
+    const PublishedClass& c = published(meta);
+    // Files we write spell names exactly; other spellings take the slow path.
+    const auto exact = c.byName.constFind(name);
+    if (exact != c.byName.constEnd()) return *exact;
+    for (const QMetaProperty& p : c.properties)
         if (name.compare(QLatin1String(p.name()), Qt::CaseInsensitive) == 0) return p;
     return {};
 }
@@ -59,21 +99,13 @@ bool IsReferenceType(QMetaType type)
 
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)
 {
-    for (int i = 0; i < meta.classInfoCount(); ++i) {
-        const QMetaClassInfo info = meta.classInfo(i);
-        if (qstrcmp(info.name(), "AlwaysStored") != 0) continue;
-        for (const QByteArray& name : QByteArray(info.value()).split(','))
-            if (name == property) return true;
-    }
-    return false;
+    return published(meta).alwaysStored.contains(QByteArray::fromRawData(property, qstrlen(property)));
 }
 
 bool IsStoredNow(const QObject* object, const QMetaProperty& property)
 {
     if (!property.isStored() || !property.isReadable()) return false;
-    const QMetaObject& meta = *object->metaObject();
-    const QByteArray key = QByteArray("StoredUnless:") + property.name();
-    const int index = meta.indexOfClassInfo(key.constData());
-    if (index >= 0) return !object->property(meta.classInfo(index).value()).toBool();
-    return true;
+    const auto& unless = published(*object->metaObject()).storedUnless;
+    const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
+    return it == unless.constEnd() || !object->property(it->constData()).toBool();
 }

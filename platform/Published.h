@@ -8,7 +8,7 @@
 
 class QObject;
 
-QList<QMetaProperty> PublishedProperties(const QMetaObject& meta);
+const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta);
 QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name);
 
 // A pointer to a style object the owner keeps and stores through dotted sub-properties
