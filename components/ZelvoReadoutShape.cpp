@@ -7,25 +7,9 @@
 TZelvoReadoutShape::TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& traits)
     : TZelvoSizingShape(owner, traits)
 {
-    const auto hook = [this](TFont* font) {
-        font->OnChange = [this](TObject* sender) { StyleChanged(sender); };
-        return font;
-    };
-    m_normalDisplayFont = hook(new TFont(this));
-    m_activeDisplayFont = hook(new TFont(this));
+    m_normalDisplayFont = WatchStyle(new TFont(this));
+    m_activeDisplayFont = WatchStyle(new TFont(this));
     m_displayInfoFormat = DefaultDisplayInfoFormat;
-}
-
-void TZelvoReadoutShape::SetDisplayInfo(bool on)
-{
-    m_displayInfo = on;
-    Invalidate();
-}
-
-void TZelvoReadoutShape::SetDisplayInfoFormat(const QString& format)
-{
-    m_displayInfoFormat = format;
-    Invalidate();
 }
 
 QString TZelvoReadoutShape::DisplayText() const

@@ -16,13 +16,13 @@ public:
     static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
 
     bool DisplayInfo() const { return m_displayInfo; }
-    void SetDisplayInfo(bool on);
+    void SetDisplayInfo(bool on) { storeAndRepaint(m_displayInfo, on); }
     TFont* NormalDisplayFont() const { return m_normalDisplayFont; }
     void SetNormalDisplayFont(const TFont* font) { if (font) m_normalDisplayFont->Assign(*font); }
     TFont* ActiveDisplayFont() const { return m_activeDisplayFont; }
     void SetActiveDisplayFont(const TFont* font) { if (font) m_activeDisplayFont->Assign(*font); }
     QString DisplayInfoFormat() const { return m_displayInfoFormat; }
-    void SetDisplayInfoFormat(const QString& format);
+    void SetDisplayInfoFormat(const QString& format) { storeAndRepaint(m_displayInfoFormat, format); }
 
     // The read-out text: the template with %w, %h, %l and %t (any letter case) replaced
     // by ShapeWidth, ShapeHeight, ShapeLeft and ShapeTop.

@@ -58,16 +58,12 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
 {
     SetWidth(100);
     SetHeight(100);
-    const auto hook = [this](auto* object) {
-        object->OnChange = [this](TObject* sender) { StyleChanged(sender); };
-        return object;
-    };
-    m_normalBrush = hook(new TBrush(this));
-    m_normalPen = hook(new TPen(this));
+    m_normalBrush = WatchStyle(new TBrush(this));
+    m_normalPen = WatchStyle(new TPen(this));
     m_activeBrush = new TBrush(this);
     m_activePen = new TPen(this);
-    m_normalBoxBrush = hook(new TBrush(this));
-    m_normalBoxPen = hook(new TPen(this));
+    m_normalBoxBrush = WatchStyle(new TBrush(this));
+    m_normalBoxPen = WatchStyle(new TPen(this));
     m_activeBoxBrush = new TBrush(this);
     m_activeBoxPen = new TPen(this);
     m_customCenterMark = new TPicture(this);

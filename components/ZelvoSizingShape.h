@@ -128,14 +128,21 @@ protected:
     THitZone HitZone() const { return m_hitZone; }
     bool ShowsActiveLook(bool animationFlag) const;
     void StyleChanged(TObject* sender);
-
-private:
+    // Hands back a style object the control repaints for whenever it changes.
+    template <typename T>
+    T* WatchStyle(T* object)
+    {
+        object->OnChange = [this](TObject* sender) { StyleChanged(sender); };
+        return object;
+    }
     template <typename T>
     void storeAndRepaint(T& field, T value)
     {
         field = value;
         Invalidate();
     }
+
+private:
     bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
     TPoint referencePoint(THitZone zone) const;
