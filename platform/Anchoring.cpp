@@ -35,11 +35,11 @@ protected:
     }
 
 private:
-    explicit TAnchorWatcher(QWidget* parent) : QObject(parent), m_parent(parent)
+    explicit TAnchorWatcher(QWidget* parent) : QObject(parent)
     {
         parent->installEventFilter(this);
     }
-    ~TAnchorWatcher() override { registry().remove(m_parent); }
+    ~TAnchorWatcher() override { registry().remove(parent()); }
 
     static QHash<const QObject*, TAnchorWatcher*>& registry()
     {
@@ -47,7 +47,6 @@ private:
         return watchers;
     }
 
-    const QObject* m_parent;
     std::unordered_set<TAnchoring*> m_children;
 };
 
@@ -63,8 +62,9 @@ TAnchoring::~TAnchoring()
 
 void TAnchoring::watchParent(QWidget* parent)
 {
+    // Called on every move and resize, mostly with the parent already watched.
+    if ((m_watcher ? m_watcher->parent() : nullptr) == parent) return;
     TAnchorWatcher* watcher = parent ? TAnchorWatcher::of(parent) : nullptr;
-    if (watcher == m_watcher) return;
     if (m_watcher) m_watcher->remove(this);
     m_watcher = watcher;
     if (m_watcher) m_watcher->add(this);

@@ -86,11 +86,13 @@ void TColorBox::fill()
     clear();
     if (m_style.testFlag(cbCustomColor)) addItem(swatch(clBlack), CustomCaption, QVariant::fromValue(clBlack));
     const QStringList& idents = ColorIdents();
+    const int firstSystem = firstSystemIndex();
+    const int firstExtended = firstExtendedIndex();
     for (int i = 0; i < idents.size(); ++i) {
         const TColor color = *IdentToColor(idents[i]);
         if (color == clNone || color == clDefault) continue;
-        const bool system = i >= firstSystemIndex();
-        const bool extended = !system && i >= firstExtendedIndex();
+        const bool system = i >= firstSystem;
+        const bool extended = !system && i >= firstExtended;
         const TColorBoxStyleFlag group = system ? cbSystemColors : extended ? cbExtendedColors : cbStandardColors;
         if (m_style.testFlag(group)) addItem(swatch(color), idents[i].mid(2), QVariant::fromValue(color));
     }

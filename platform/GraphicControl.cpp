@@ -107,6 +107,8 @@ void TGraphicControl::resizeEvent(QResizeEvent* event)
 
 void TGraphicControl::SetCursor(TCursor cursor)
 {
+    // Shapes set the cursor on every mouse move; Qt would rebuild and resend it each time.
+    if (cursor == m_cursor) return;
     m_cursor = cursor;
     if (cursor == crDefault)
         unsetCursor();

@@ -31,11 +31,13 @@ int TImageList::Count() const
 void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) const
 {
     if (!canvas || !canvas->Painter() || index < 0 || index >= Count()) return;
-    QImage image = m_strip.copy(index * m_width, 0, m_width, m_height);
-    if (!enabled) image = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    const QRect tile(index * m_width, 0, m_width, m_height);
     QPainter* painter = canvas->Painter();
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(x, y, image);
+    if (enabled)
+        painter->drawImage(QPoint(x, y), m_strip, tile);
+    else
+        painter->drawImage(x, y, m_strip.copy(tile).convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32));
     painter->restore();
 }

@@ -15,14 +15,17 @@ void TBitmapGraphic::Draw(QPainter& painter, int x, int y) const
         painter.drawImage(x, y, m_image);
         return;
     }
-    const QRgb key = m_image.pixel(0, m_image.height() - 1);
-    QImage keyed = m_image.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < keyed.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
-        for (int col = 0; col < keyed.width(); ++col)
-            if ((line[col] & 0xFFFFFF) == (key & 0xFFFFFF)) line[col] = 0;
+    // Built once: the image never changes, and shapes draw it on every repaint of a drag.
+    if (m_keyed.isNull()) {
+        const QRgb key = m_image.pixel(0, m_image.height() - 1);
+        m_keyed = m_image.convertToFormat(QImage::Format_ARGB32);
+        for (int row = 0; row < m_keyed.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(m_keyed.scanLine(row));
+            for (int col = 0; col < m_keyed.width(); ++col)
+                if ((line[col] & 0xFFFFFF) == (key & 0xFFFFFF)) line[col] = 0;
+        }
     }
-    painter.drawImage(x, y, keyed);
+    painter.drawImage(x, y, m_keyed);
 }
 
 std::unique_ptr<TGraphic> TBitmapGraphic::Clone() const

@@ -50,6 +50,7 @@ public:
 
 private:
     QImage m_image;
+    mutable QImage m_keyed; // m_image with the key colour cleared, for transparent drawing
 };
 
 class TPicture : public TGraphicsObject {
