@@ -147,10 +147,15 @@ void TCanvas::applyPen() const
     m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
 }
 
+QBrush TCanvas::qtBrush() const
+{
+    return QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style()));
+}
+
 void TCanvas::applyBrush() const
 {
     m_painter->setPen(Qt::NoPen);
-    m_painter->setBrush(QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style())));
+    m_painter->setBrush(qtBrush());
     m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
 }
 
@@ -206,11 +211,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
     if (outline) {
         applyPen();
+        m_painter->setBrush(qtBrush());
     } else {
-        m_painter->setPen(Qt::NoPen);
-        m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+        applyBrush();
     }
-    m_painter->setBrush(QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style())));
     m_painter->drawEllipse(path);
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     void applyPen() const;
+    QBrush qtBrush() const;
     void applyBrush() const;
     const QFont& qfont() const;
 

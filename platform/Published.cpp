@@ -69,20 +69,32 @@ QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name
     return {};
 }
 
+namespace {
+
+// The event types a form file binds by handler name, listed once.
+template <typename... Events>
+struct EventTypeList {
+    static bool contains(QMetaType type) { return ((type == QMetaType::fromType<Events>()) || ...); }
+    static QString handlerName(const QVariant& event)
+    {
+        QString name;
+        ((event.metaType() == QMetaType::fromType<Events>() && (name = event.value<Events>().HandlerName(), true)) ||
+         ...);
+        return name;
+    }
+};
+using PublishedEvents = EventTypeList<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TContextPopupEvent>;
+
+} // namespace
+
 bool IsEventType(QMetaType type)
 {
-    return type == QMetaType::fromType<TNotifyEvent>() || type == QMetaType::fromType<TMouseEvent>() ||
-           type == QMetaType::fromType<TMouseMoveEvent>() || type == QMetaType::fromType<TContextPopupEvent>();
+    return PublishedEvents::contains(type);
 }
 
 QString EventHandlerName(const QVariant& event)
 {
-    const QMetaType t = event.metaType();
-    if (t == QMetaType::fromType<TNotifyEvent>()) return event.value<TNotifyEvent>().HandlerName();
-    if (t == QMetaType::fromType<TMouseEvent>()) return event.value<TMouseEvent>().HandlerName();
-    if (t == QMetaType::fromType<TMouseMoveEvent>()) return event.value<TMouseMoveEvent>().HandlerName();
-    if (t == QMetaType::fromType<TContextPopupEvent>()) return event.value<TContextPopupEvent>().HandlerName();
-    return {};
+    return PublishedEvents::handlerName(event);
 }
 
 bool IsSubObjectType(QMetaType type)
