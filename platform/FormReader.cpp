@@ -578,6 +578,21 @@ Node parseText(const QString& text)
     return Parser(text).parse();
 }
 
+// Builds the planned tree into root; loading ends whether or not that succeeds, and on
+// failure the caller undoes what was built.
+void buildInto(QObject* root, const Plan& plan)
+{
+    Builder builder(root);
+    try {
+        builder.build(root, plan);
+        builder.resolveReferences();
+    } catch (...) {
+        builder.finishLoading();
+        throw;
+    }
+    builder.finishLoading();
+}
+
 } // namespace
 
 std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers)
@@ -591,15 +606,7 @@ std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, con
 
     std::unique_ptr<QObject> object(cls->create(parent));
     object->setObjectName(root.name);
-    Builder builder(object.get());
-    try {
-        builder.build(object.get(), plan);
-        builder.resolveReferences();
-    } catch (...) {
-        builder.finishLoading();
-        throw; // the unique_ptr deletes the half-built tree
-    }
-    builder.finishLoading();
+    buildInto(object.get(), plan); // on failure the unique_ptr deletes the half-built tree
     return object;
 }
 
@@ -614,17 +621,14 @@ void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& 
     for (const QObject* existing : root->findChildren<QObject*>()) names.insert(existing->objectName());
     const Plan plan = Planner(handlers, names).plan(node, *root->metaObject(), nullptr);
 
-    const QObjectList before = root->children();
+    const QObjectList existing = root->children();
+    const QSet<QObject*> before(existing.begin(), existing.end());
     if (!node.name.isEmpty()) root->setObjectName(node.name);
-    Builder builder(root);
     try {
-        builder.build(root, plan);
-        builder.resolveReferences();
+        buildInto(root, plan);
     } catch (...) {
-        builder.finishLoading();
         for (QObject* child : root->children())
             if (!before.contains(child)) delete child;
         throw;
     }
-    builder.finishLoading();
 }
