@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -96,12 +97,11 @@ private:
     // A newly created object of the class, for the values that need not be written.
     const QObject* defaults(const QMetaObject& meta)
     {
-        const QString name = QString::fromLatin1(meta.className());
-        auto it = m_defaults.find(name);
+        auto it = m_defaults.find(&meta);
         if (it != m_defaults.end()) return it->second.get();
-        const TRegisteredClass* entry = FindClass(name);
+        const TRegisteredClass* entry = FindClass(QString::fromLatin1(meta.className()));
         QObject* instance = entry ? entry->create(nullptr) : nullptr;
-        return m_defaults.emplace(name, std::unique_ptr<QObject>(instance)).first->second.get();
+        return m_defaults.emplace(&meta, std::unique_ptr<QObject>(instance)).first->second.get();
     }
 
     void writeProperties(const QObject* object, const QObject* reference, const QString& prefix,
@@ -111,11 +111,11 @@ private:
         for (const QMetaProperty& property : PublishedProperties(meta)) {
             if (!IsStoredNow(object, property)) continue;
             const QVariant value = property.read(object);
-            const QString name = prefix + QLatin1String(property.name());
+            const QLatin1String name(property.name());
             if (IsSubObjectType(property.metaType())) {
                 const QObject* sub = value.value<QObject*>();
                 const QObject* subReference = reference ? property.read(reference).value<QObject*>() : nullptr;
-                if (sub) writeProperties(sub, subReference, name + QLatin1Char('.'), indent);
+                if (sub) writeProperties(sub, subReference, prefix + name + QLatin1Char('.'), indent);
                 continue;
             }
             const bool always = IsAlwaysStored(meta, property.name());
@@ -123,7 +123,7 @@ private:
             const QString text = formatValue(property, value, indent);
             if (text.isEmpty() && (IsEventType(property.metaType()) || IsReferenceType(property.metaType())))
                 continue;
-            m_out += indent + name + QLatin1String(" = ") + text + QLatin1Char('\n');
+            m_out += indent + prefix + name + QLatin1String(" = ") + text + QLatin1Char('\n');
         }
     }
 
@@ -141,7 +141,7 @@ private:
     }
 
     QString m_out;
-    std::map<QString, std::unique_ptr<QObject>> m_defaults;
+    std::unordered_map<const QMetaObject*, std::unique_ptr<QObject>> m_defaults;
 };
 
 } // namespace
