@@ -119,6 +119,13 @@ std::optional<TColor> IdentToColor(const QString& ident)
     return std::nullopt;
 }
 
+std::optional<TColor> IntegerToColor(qint64 value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<TColor>(static_cast<std::uint32_t>(value));
+}
+
 QString ColorToString(TColor color)
 {
     if (auto ident = ColorToIdent(color)) return *ident;
@@ -134,9 +141,8 @@ std::optional<TColor> StringToColor(const QString& text)
         v = text.mid(1).toLongLong(&ok, 16);
     else
         v = text.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
-    return static_cast<TColor>(static_cast<std::uint32_t>(v));
+    if (!ok) return std::nullopt;
+    return IntegerToColor(v);
 }
 
 const QStringList& ColorIdents()

@@ -46,6 +46,8 @@ TColor QColorToColor(const QColor& color);
 // Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
 std::optional<QString> ColorToIdent(TColor color);
 std::optional<TColor> IdentToColor(const QString& ident);
+// A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
+std::optional<TColor> IntegerToColor(qint64 value);
 
 // Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
 QString ColorToString(TColor color);

@@ -59,6 +59,13 @@ std::optional<TCursor> IdentToCursor(const QString& ident)
     return std::nullopt;
 }
 
+std::optional<TCursor> IntegerToCursor(qint64 value)
+{
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<TCursor>(value);
+}
+
 QString CursorToString(TCursor cursor)
 {
     if (auto ident = CursorToIdent(cursor)) return *ident;
@@ -69,8 +76,7 @@ std::optional<TCursor> StringToCursor(const QString& text)
 {
     if (auto c = IdentToCursor(text)) return c;
     bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < std::numeric_limits<TCursor>::min() || v > std::numeric_limits<TCursor>::max())
-        return std::nullopt;
-    return static_cast<TCursor>(v);
+    const qint64 v = text.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return IntegerToCursor(v);
 }

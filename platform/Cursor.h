@@ -21,6 +21,8 @@ Qt::CursorShape CursorToShape(TCursor cursor);
 
 std::optional<QString> CursorToIdent(TCursor cursor);
 std::optional<TCursor> IdentToCursor(const QString& ident);
+// A number as a cursor, or nothing when it does not fit in 16 bits.
+std::optional<TCursor> IntegerToCursor(qint64 value);
 
 // Identifier if it has one, otherwise the number in decimal; and back.
 QString CursorToString(TCursor cursor);

@@ -428,17 +428,13 @@ private:
         } else if (type == QMetaType::fromType<TColor>()) {
             std::optional<TColor> color;
             if (v.kind == Value::Ident) color = IdentToColor(v.text);
-            else if (v.kind == Value::Integer && fitsIn(v.integer, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::uint32_t>::max()))
-                color = static_cast<TColor>(static_cast<std::uint32_t>(v.integer));
+            else if (v.kind == Value::Integer) color = IntegerToColor(v.integer);
             if (!color) wrongType(entry);
             result = QVariant::fromValue(*color);
         } else if (type == QMetaType::fromType<TCursor>()) {
             std::optional<TCursor> cursor;
             if (v.kind == Value::Ident) cursor = IdentToCursor(v.text);
-            else if (v.kind == Value::Integer && fitsIn(v.integer, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()))
-                cursor = static_cast<TCursor>(v.integer);
+            else if (v.kind == Value::Integer) cursor = IntegerToCursor(v.integer);
             if (!cursor) wrongType(entry);
             result = QVariant::fromValue(*cursor);
         } else if (property.isFlagType()) {

@@ -57,6 +57,8 @@ private slots:
     void systemColorFollowsPalette();
     void cursorShapes_data();
     void cursorShapes();
+    void cursorStrings_data();
+    void cursorStrings();
 
     void splitLines_data();
     void splitLines();
@@ -261,6 +263,34 @@ void StyleObjectsTest::cursorShapes()
     QFETCH(TCursor, cursor);
     QFETCH(Qt::CursorShape, shape);
     QCOMPARE(CursorToShape(cursor), shape);
+}
+
+void StyleObjectsTest::cursorStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("number");
+    QTest::newRow("name") << "crSizeAll" << true << int(crSizeAll);
+    QTest::newRow("name in other case") << "CRSIZEALL" << true << int(crSizeAll);
+    QTest::newRow("named number") << "-2" << true << int(crArrow);
+    QTest::newRow("unnamed number") << "123" << true << 123;
+    QTest::newRow("lowest") << "-32768" << true << -32768;
+    QTest::newRow("below 16 bits") << "-32769" << false << 0;
+    QTest::newRow("above 16 bits") << "32768" << false << 0;
+    QTest::newRow("not a number") << "crNothing" << false << 0;
+}
+
+void StyleObjectsTest::cursorStrings()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, number);
+    const std::optional<TCursor> cursor = StringToCursor(text);
+    QCOMPARE(cursor.has_value(), valid);
+    if (valid) {
+        QCOMPARE(int(*cursor), number);
+        QCOMPARE(StringToCursor(CursorToString(*cursor)), cursor);
+    }
 }
 
 void StyleObjectsTest::splitLines_data()
