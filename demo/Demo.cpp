@@ -64,10 +64,7 @@ int main(int argc, char* argv[])
     RegisterZelvoComponents();
 
     try {
-        new TZelvoRectDemo;
-        new TBrushWin(ZelvoRectDemo);
-        new TPenWin(ZelvoRectDemo);
-        new TMoreComps(ZelvoRectDemo);
+        CreateDemoForms();
     } catch (const Exception& e) {
         qCritical("%s", qPrintable(e.Message()));
         return 1;

@@ -31,6 +31,15 @@ TZelvoRectDemo::TZelvoRectDemo(QWidget* parent, const QString& shortcutFolder)
     DoCreate();
 }
 
+TZelvoRectDemo* CreateDemoForms(const QString& shortcutFolder)
+{
+    auto* form = new TZelvoRectDemo(nullptr, shortcutFolder);
+    new TBrushWin(form);
+    new TPenWin(form);
+    new TMoreComps(form);
+    return form;
+}
+
 template <typename T>
 T* TZelvoRectDemo::field(const char* name) const
 {

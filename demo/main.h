@@ -67,3 +67,8 @@ private:
 };
 
 extern TZelvoRectDemo* ZelvoRectDemo;
+
+// Creates the four forms in the program's order: the main window, then, owned by it, the
+// brush and pen dialogs and the More Components window.  Shows none of them; the classes
+// the layouts name must be registered first.  Returns the main window.
+TZelvoRectDemo* CreateDemoForms(const QString& shortcutFolder = QString());

@@ -1,6 +1,8 @@
 // TAnchoring: a control keeps the distances its Anchors name when its parent is resized,
 // follows a new parent after reparenting, and outlives or is outlived by its parent safely.
 
+#include "TestControls.h"
+
 #include <Anchoring.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
@@ -170,8 +172,8 @@ void AnchoringTest::graphicAndWindowedControlsFollow()
     shape->show();
     button->show();
     parent->resize(300, 160);
-    QCOMPARE(QRect(shape->Left(), shape->Top(), shape->Width(), shape->Height()), QRect(10, 10, 150, 30));
-    QCOMPARE(QRect(button->Left(), button->Top(), button->Width(), button->Height()), QRect(110, 110, 50, 30));
+    QCOMPARE(boundsOf(*shape), QRect(10, 10, 150, 30));
+    QCOMPARE(boundsOf(*button), QRect(110, 110, 50, 30));
 }
 
 QTEST_MAIN(AnchoringTest)

@@ -1,6 +1,8 @@
 // Pixel rules of TCanvas, checked on a QImage: which pixels each primitive touches, how the
 // pen mode combines with what is already there, and what the brush styles leave showing.
 
+#include "TestPixels.h"
+
 #include <Canvas.h>
 #include <Color.h>
 
@@ -21,12 +23,6 @@ QImage blank(int w = 64, int h = 48, QRgb background = kBackground)
     image.fill(background);
     return image;
 }
-
-// Colours compared without the alpha byte, which RGB32 does not keep.
-QRgb rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
-QRgb rgbOf(TColor color) { return ColorToQColor(color).rgb() & 0xFFFFFFu; }
-
-QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
 // Compares every pixel with expected(x, y) and names the first that differs.
 QString firstMismatch(const QImage& image, const std::function<QRgb(int, int)>& expected)

@@ -1,6 +1,8 @@
 // The Qt Designer plugin: a form saved by Designer, loaded at run time through QUiLoader,
 // gives working controls with the properties set there.
 
+#include "TestControls.h"
+
 #include <ZelvoCirc.h>
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
@@ -64,7 +66,7 @@ void DesignerPluginTest::loadsEachControlWithItsProperties()
 
     auto* rect = root->findChild<TZelvoRect*>(QStringLiteral("rect"));
     QVERIFY(rect);
-    QCOMPARE(QRect(rect->Left(), rect->Top(), rect->Width(), rect->Height()), QRect(10, 20, 120, 90));
+    QCOMPARE(boundsOf(*rect), QRect(10, 20, 120, 90));
     QCOMPARE(rect->BoxSize(), 9);
     QCOMPARE(rect->BoxPos(), dbpOutside);
     QVERIFY(rect->DisplayInfo());

@@ -8,6 +8,7 @@
 #include "BrushDialog.h"
 #include "MoreCompsWin.h"
 #include "PenDialog.h"
+#include "TestControls.h"
 #include "main.h"
 
 #include <ExceptionHandler.h>
@@ -157,10 +158,7 @@ void DialogsTest::initTestCase()
     RegisterStandardClasses();
     RegisterZelvoComponents();
     // As the program does at start-up.
-    new TZelvoRectDemo(nullptr, m_tempDir.path());
-    new TBrushWin(ZelvoRectDemo);
-    new TPenWin(ZelvoRectDemo);
-    new TMoreComps(ZelvoRectDemo);
+    CreateDemoForms(m_tempDir.path());
     ZelvoRectDemo->show();
     QVERIFY(QTest::qWaitForWindowExposed(ZelvoRectDemo));
 }
@@ -573,7 +571,7 @@ void DialogsTest::moreComponentsWindow()
         auto* control = dialog->findChild<TGraphicControl*>(name);
         QVERIFY(control);
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
-        QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()), bounds);
+        QCOMPARE(boundsOf(*control), bounds);
         QCOMPARE(control->geometry(), bounds);
         dialog->close();
     }));
@@ -588,13 +586,9 @@ void DialogsTest::droppedEllipseStaysAfterReopening()
         auto* ellipse = dialog->findChild<TZelvoEllipse*>("ZelvoEllipse1");
         QVERIFY(ellipse);
         const QRect before = ellipse->geometry();
-        QWindow* window = dialog->windowHandle();
         const QPoint grab = ellipse->mapTo(dialog, ellipse->rect().center());
-        QTest::mouseMove(window, grab);
-        QTest::mousePress(window, Qt::LeftButton, {}, grab);
-        QTest::mouseMove(window, grab + shift);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, grab + shift);
-        dropped = QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height());
+        dragInWindow(dialog->windowHandle(), grab, grab + shift);
+        dropped = boundsOf(*ellipse);
         QCOMPARE(dropped, before.translated(shift));
         dialog->close();
     }));
@@ -602,7 +596,7 @@ void DialogsTest::droppedEllipseStaysAfterReopening()
 
     QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
         auto* ellipse = dialog->findChild<TZelvoEllipse*>("ZelvoEllipse1");
-        QCOMPARE(QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height()), dropped);
+        QCOMPARE(boundsOf(*ellipse), dropped);
         const QImage image = dialog->grab().toImage();
         const QColor face = ColorToQColor(clBtnFace);
         // Left of the new outline, inside the old one: the window shows; right of the old, the ellipse.

@@ -1,6 +1,8 @@
 // TGraphicControl: when Resize() runs, how Qt's mouse reaches the platform's handlers
 // (with capture while a button is held), and that the default handlers raise the events.
 
+#include "TestControls.h"
+
 #include <GraphicControl.h>
 
 #include <QApplication>
@@ -131,7 +133,7 @@ void GraphicControlTest::resizeOncePerChangedCoordinate()
     };
     set();
     QCOMPARE(probe.resizes, 1);
-    QCOMPARE(QRect(probe.Left(), probe.Top(), probe.Width(), probe.Height()), geometry);
+    QCOMPARE(boundsOf(probe), geometry);
     QCOMPARE(probe.geometry(), geometry);
     // Events Qt sends for the new geometry must not count as a second change.
     QCoreApplication::processEvents();
@@ -156,7 +158,7 @@ void GraphicControlTest::noResizeWhileLoading()
     QCOMPARE(probe.loadedCalls, 0);
     probe.EndLoading();
     QCOMPARE(probe.loadedCalls, 1);
-    QCOMPARE(QRect(probe.Left(), probe.Top(), probe.Width(), probe.Height()), QRect(5, 6, 7, 8));
+    QCOMPARE(boundsOf(probe), QRect(5, 6, 7, 8));
     probe.SetWidth(9);
     QCOMPARE(probe.resizes, 1);
     probe.SetBounds(1, 2, 3, 4);

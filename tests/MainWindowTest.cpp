@@ -6,6 +6,7 @@
 #include "BrushDialog.h"
 #include "MoreCompsWin.h"
 #include "PenDialog.h"
+#include "TestControls.h"
 #include "main.h"
 
 #include <ExceptionHandler.h>
@@ -151,10 +152,7 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::createForms(const QString& shortcutFolder)
 {
-    main = new TZelvoRectDemo(nullptr, shortcutFolder);
-    new TBrushWin(main);
-    new TPenWin(main);
-    new TMoreComps(main);
+    main = CreateDemoForms(shortcutFolder);
     sr = main->sr;
     // Keep the pointer off the window as it appears, so hovering starts from outside.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
@@ -182,13 +180,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::dragInSr(QPoint from, QPoint to)
 {
-    QWindow* window = main->windowHandle();
-    QTest::mouseMove(window, inWindow(from));
-    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(from));
-    // Mapped before the move: once sr follows the pointer its origin changes.
-    const QPoint target = inWindow(to);
-    QTest::mouseMove(window, target);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, target);
+    dragInWindow(main->windowHandle(), inWindow(from), inWindow(to));
 }
 
 void MainWindowTest::hoverSr(QPoint at) { QTest::mouseMove(main->windowHandle(), inWindow(at)); }

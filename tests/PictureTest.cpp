@@ -3,6 +3,8 @@
 // The fixtures are made here: Qt writes the raster ones, the GIF and the metafiles are
 // built byte by byte.
 
+#include "TestPixels.h"
+
 #include <Canvas.h>
 #include <ExceptionHandler.h>
 #include <Picture.h>
@@ -203,8 +205,6 @@ bool near(QRgb got, QRgb want, int tolerance)
     return qAbs(qRed(got) - qRed(want)) <= tolerance && qAbs(qGreen(got) - qGreen(want)) <= tolerance
         && qAbs(qBlue(got) - qBlue(want)) <= tolerance;
 }
-
-QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
 QImage drawn(const TGraphic* graphic, QPoint at)
 {

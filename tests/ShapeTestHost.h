@@ -4,6 +4,8 @@
 // enter and leave apply).  Positions are in the control's own coordinates at the time
 // of the call.
 
+#include "TestControls.h"
+
 #include <GraphicControl.h>
 
 #include <QMetaProperty>
@@ -54,10 +56,9 @@ public:
     // Hover over grab, press, move to target with the left button held, release there.
     void drag(QWidget* control, QPoint grab, QPoint target)
     {
-        move(control, grab);
-        press(control, grab);
-        move(control, target);
-        release();
+        const QPoint from = at(control, grab);
+        m_last = at(control, target);
+        dragInWindow(window.windowHandle(), from, m_last);
     }
     // Moves the pointer away from everything, so the next test starts outside the controls.
     void park() { QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 1, window.height() - 1)); }

@@ -117,7 +117,7 @@ void ZelvoCircTest::pressOutsideTheDiscDoesNothing()
     host.move(circle, {40, 60});
     QCOMPARE(circle->Cursor(), crDefault);
     host.release();
-    QCOMPARE(QRect(circle->Left(), circle->Top(), circle->Width(), circle->Height()), QRect(100, 100, 100, 100));
+    QCOMPARE(boundsOf(*circle), QRect(100, 100, 100, 100));
     QCOMPARE(resizes, 0);
 }
 
@@ -144,7 +144,7 @@ void ZelvoCircTest::cornerDragKeepsSquare()
     ShapeTestHost host;
     auto* circle = host.create<TZelvoCirc>(100, 100, 100, 100);
     host.drag(circle, grab, target);
-    QCOMPARE(QRect(circle->Left(), circle->Top(), circle->Width(), circle->Height()), bounds);
+    QCOMPARE(boundsOf(*circle), bounds);
 }
 
 void ZelvoCircTest::storedNonSquareBecomesSquare()
@@ -152,7 +152,7 @@ void ZelvoCircTest::storedNonSquareBecomesSquare()
     ShapeTestHost host;
     auto* circle = host.create<TZelvoCirc>(40, 30, 99, 93);
     host.drag(circle, {97, 91}, {99, 93});
-    QCOMPARE(QRect(circle->Left(), circle->Top(), circle->Width(), circle->Height()), QRect(40, 30, 96, 96));
+    QCOMPARE(boundsOf(*circle), QRect(40, 30, 96, 96));
 }
 
 QTEST_MAIN(ZelvoCircTest)

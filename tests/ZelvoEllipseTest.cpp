@@ -147,8 +147,7 @@ void ZelvoEllipseTest::pressOutsideTheEllipseDoesNothing()
     host.press(ellipse, {3, 3});
     host.move(ellipse, {150, 60});
     host.release();
-    QCOMPARE(QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height()),
-             QRect(100, 100, 200, 100));
+    QCOMPARE(boundsOf(*ellipse), QRect(100, 100, 200, 100));
 }
 
 void ZelvoEllipseTest::boxDragChangesOneDimension_data()
@@ -174,7 +173,7 @@ void ZelvoEllipseTest::boxDragChangesOneDimension()
     ShapeTestHost host;
     auto* ellipse = host.create<TZelvoEllipse>(100, 100, 200, 100);
     host.drag(ellipse, grab, target);
-    QCOMPARE(QRect(ellipse->Left(), ellipse->Top(), ellipse->Width(), ellipse->Height()), bounds);
+    QCOMPARE(boundsOf(*ellipse), bounds);
 }
 
 QTEST_MAIN(ZelvoEllipseTest)

@@ -2,6 +2,9 @@
 // on the pixels of the control rendered on a parent of a known colour; the mouse is driven
 // with QTest on a shown window (QT_QPA_PLATFORM=offscreen).
 
+#include "TestControls.h"
+#include "TestPixels.h"
+
 #include <ZelvoRect.h>
 
 #include <ExceptionHandler.h>
@@ -24,10 +27,6 @@ constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xFFFFFF;
 const QRgb kParent = kParentColour.rgb() & 0xFFFFFF;
 
-QRgb rgbOf(TColor colour) { return ColorToQColor(colour).rgb() & 0xFFFFFF; }
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-QString hex(QRgb c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 struct Px {
     int x, y;
     QRgb colour;
@@ -39,9 +38,9 @@ QString mismatches(const QImage& image, const Pixels& expected)
 {
     QStringList out;
     for (const Px& p : expected)
-        if (at(image, p.x, p.y) != p.colour)
+        if (rgbAt(image, p.x, p.y) != p.colour)
             out << QStringLiteral("(%1,%2) is %3, expected %4")
-                       .arg(p.x).arg(p.y).arg(hex(at(image, p.x, p.y)), hex(p.colour));
+                       .arg(p.x).arg(p.y).arg(hex(rgbAt(image, p.x, p.y)), hex(p.colour));
     return out.join(QStringLiteral("; "));
 }
 
@@ -178,7 +177,7 @@ public:
         QApplication::sendEvent(rect, &event);
     }
 
-    QRect bounds() const { return QRect(rect->Left(), rect->Top(), rect->Width(), rect->Height()); }
+    QRect bounds() const { return boundsOf(*rect); }
 
     QWidget parent;
     QWidget* fence;
@@ -217,7 +216,7 @@ QList<QPoint> nonWhite(const QImage& image, QRect region)
     QList<QPoint> out;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
-            if (at(image, x, y) != kWhite) out << QPoint(x, y);
+            if (rgbAt(image, x, y) != kWhite) out << QPoint(x, y);
     return out;
 }
 
@@ -607,9 +606,9 @@ void ZelvoRectTest::centerMark()
     const QImage reference = drawnBy(calls, penWidth);
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
-            if (at(image, x, y) != at(reference, x, y))
+            if (rgbAt(image, x, y) != rgbAt(reference, x, y))
                 QFAIL(qPrintable(QStringLiteral("(%1,%2) is %3, the documented calls give %4")
-                                     .arg(x).arg(y).arg(hex(at(image, x, y)), hex(at(reference, x, y)))));
+                                     .arg(x).arg(y).arg(hex(rgbAt(image, x, y)), hex(rgbAt(reference, x, y)))));
 }
 
 void ZelvoRectTest::centerMarkNeedsRoomInTheShape_data()
@@ -635,7 +634,7 @@ void ZelvoRectTest::centerMarkNeedsRoomInTheShape()
     s.rect->SetBoxPos(dbpOutside);
     s.rect->SetCenterMark(cmCross);
     QVERIFY(s.show());
-    QCOMPARE(at(s.shot(), width / 2, height / 2), drawn ? kBlack : kWhite);
+    QCOMPARE(rgbAt(s.shot(), width / 2, height / 2), drawn ? kBlack : kWhite);
 }
 
 void ZelvoRectTest::customCenterMark_data()
@@ -882,13 +881,13 @@ void ZelvoRectTest::autoHideBoxes()
     if (hovered) s.pointTo(QPoint(60, 60));
     QVERIFY(s.settle());
     const QRgb boxFill = rgbOf(clAqua);
-    QCOMPARE(at(s.shot(), 2, 2), hovered ? boxFill : kWhite);
-    QCOMPARE(at(s.shot(), 97, 97), hovered ? boxFill : kWhite);
+    QCOMPARE(rgbAt(s.shot(), 2, 2), hovered ? boxFill : kWhite);
+    QCOMPARE(rgbAt(s.shot(), 97, 97), hovered ? boxFill : kWhite);
 
     // Leaving hides them again.
     s.pointTo(&s.parent, QPoint(20, 20));
     QVERIFY(s.settle());
-    QCOMPARE(at(s.shot(), 2, 2), kWhite);
+    QCOMPARE(rgbAt(s.shot(), 2, 2), kWhite);
 }
 
 void ZelvoRectTest::onPaintDrawsOnTopWithTheBoxStyles()
@@ -1134,7 +1133,7 @@ void ZelvoRectTest::enterAndLeaveDuringADragChangeNothing()
     s.rect->OnMouseEnter = [&](TObject*) { ++enters; };
     s.rect->OnMouseLeave = [&](TObject*) { ++leaves; };
     QVERIFY(s.show());
-    const auto fill = [&] { return s.settle() ? at(s.shot(), 50, 50) : 0xDEAD; };
+    const auto fill = [&] { return s.settle() ? rgbAt(s.shot(), 50, 50) : 0xDEAD; };
 
     s.pointTo(QPoint(60, 60));
     QCOMPARE(enters, 1);
@@ -1164,7 +1163,7 @@ void ZelvoRectTest::pressBeforeHoverKeepsTheNormalLook()
     int enters = 0;
     s.rect->OnMouseEnter = [&](TObject*) { ++enters; };
     QVERIFY(s.show());
-    const auto fill = [&] { return s.settle() ? at(s.shot(), 50, 50) : 0xDEAD; };
+    const auto fill = [&] { return s.settle() ? rgbAt(s.shot(), 50, 50) : 0xDEAD; };
 
     s.press(QPoint(50, 50)); // no enter has arrived yet
     s.enter(QPoint(50, 50));

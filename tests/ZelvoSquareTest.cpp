@@ -108,7 +108,7 @@ void ZelvoSquareTest::cornerDragKeepsSquare()
     int resizeCount = 0;
     square->OnResize = [&](TObject*) { ++resizeCount; };
     host.drag(square, grab, target);
-    QCOMPARE(QRect(square->Left(), square->Top(), square->Width(), square->Height()), bounds);
+    QCOMPARE(boundsOf(*square), bounds);
     QCOMPARE(resizeCount, resizes);
 }
 
@@ -132,7 +132,7 @@ void ZelvoSquareTest::unequalSidesBecomeSquareOnFirstDrag()
     ShapeTestHost host;
     auto* square = host.create<TZelvoSquare>(200, 200, 120, 80);
     host.drag(square, grab, target);
-    QCOMPARE(QRect(square->Left(), square->Top(), square->Width(), square->Height()), bounds);
+    QCOMPARE(boundsOf(*square), bounds);
 }
 
 void ZelvoSquareTest::setWidthByCodeKeepsHeight()
