@@ -49,19 +49,18 @@ QString ZelvoWidgetPlugin::domXml() const
         .arg(m_className, m_className.mid(1) + QLatin1Char('1'));
 }
 
+template <typename Control>
+void ZelvoDesignerPlugin::add(const char* tip)
+{
+    const QString className = QString::fromLatin1(Control::staticMetaObject.className());
+    m_widgets << new ZelvoWidgetPlugin(className, className.mid(1) + QStringLiteral(".h"), QString::fromLatin1(tip),
+                                       [](QWidget* parent) { return new Control(parent); }, this);
+}
+
 ZelvoDesignerPlugin::ZelvoDesignerPlugin(QObject* parent) : QObject(parent)
 {
-    const auto add = [this](const char* name, const char* tip, ZelvoWidgetPlugin::Factory create) {
-        const QString className = QString::fromLatin1(name);
-        m_widgets << new ZelvoWidgetPlugin(className, className.mid(1) + QStringLiteral(".h"), QString::fromLatin1(tip),
-                                           std::move(create), this);
-    };
-    add("TZelvoRect", "A rectangle with eight sizing boxes, a size read-out and a centre mark",
-        [](QWidget* p) { return new TZelvoRect(p); });
-    add("TZelvoSquare", "A square with four corner boxes that stays square when resized",
-        [](QWidget* p) { return new TZelvoSquare(p); });
-    add("TZelvoCirc", "A circle with four corner boxes that moves only by its disc",
-        [](QWidget* p) { return new TZelvoCirc(p); });
-    add("TZelvoEllipse", "An ellipse with four edge boxes that moves only by its ellipse",
-        [](QWidget* p) { return new TZelvoEllipse(p); });
+    add<TZelvoRect>("A rectangle with eight sizing boxes, a size read-out and a centre mark");
+    add<TZelvoSquare>("A square with four corner boxes that stays square when resized");
+    add<TZelvoCirc>("A circle with four corner boxes that moves only by its disc");
+    add<TZelvoEllipse>("An ellipse with four edge boxes that moves only by its ellipse");
 }

@@ -45,5 +45,9 @@ public:
     QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return m_widgets; }
 
 private:
+    // Offers Control, named by its class, with a tool tip.
+    template <typename Control>
+    void add(const char* tip);
+
     QList<QDesignerCustomWidgetInterface*> m_widgets;
 };
