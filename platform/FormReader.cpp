@@ -379,7 +379,7 @@ private:
         const QStringList parts = entry.path.split(QLatin1Char('.'));
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const QMetaProperty property = FindPublishedProperty(*current, parts[i]);
-            if (!property.isValid() || !property.isWritable() && i + 1 == parts.size())
+            if (!property.isValid() || (!property.isWritable() && i + 1 == parts.size()))
                 throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
             a.path << property;
             if (i + 1 < parts.size()) {

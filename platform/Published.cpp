@@ -78,9 +78,17 @@ struct EventTypeList {
     static QString handlerName(const QVariant& event)
     {
         QString name;
-        ((event.metaType() == QMetaType::fromType<Events>() && (name = event.value<Events>().HandlerName(), true)) ||
-         ...);
+        (void)(takeName<Events>(event, name) || ...);
         return name;
+    }
+
+private:
+    template <typename E>
+    static bool takeName(const QVariant& event, QString& name)
+    {
+        if (event.metaType() != QMetaType::fromType<E>()) return false;
+        name = event.value<E>().HandlerName();
+        return true;
     }
 };
 using PublishedEvents = EventTypeList<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TContextPopupEvent>;
