@@ -178,6 +178,19 @@ void dragLoop(benchmark::State& state, Step step)
     }
 }
 
+// Where the press lands: a corner's sizing box, or the body.
+QPoint pressPoint(bool corner) { return corner ? QPoint(2, 2) : QPoint(50, 50); }
+
+// The timed part of a drag begun at `down`, then the release.  A dragged corner goes to the
+// pointer, so the corner steps alternate around the corner itself.
+void dragAndRelease(benchmark::State& state, QWidget* target, QPoint down, bool corner)
+{
+    dragLoop(state, [&](int s) {
+        sendMouse(target, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
+    });
+    sendMouse(target, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
 void BM_DragZelvo(benchmark::State& state, bool corner)
 {
     DragWindow w;
@@ -186,18 +199,14 @@ void BM_DragZelvo(benchmark::State& state, bool corner)
     shape->SetCenterMark(cmCross);
     shape->show();
     QCoreApplication::processEvents();
-    const QPoint down = corner ? QPoint(2, 2) : QPoint(50, 50);
+    const QPoint down = pressPoint(corner);
     sendMouse(shape, QEvent::MouseMove, down, Qt::NoButton, Qt::NoButton); // hit test before the press
     sendMouse(shape, QEvent::MouseButtonPress, down, Qt::LeftButton);
     // Each step must change the bounds, or the figure would measure nothing.
     long resizes = 0;
     shape->OnResize = [&resizes](TObject*) { ++resizes; };
     const QRect start = shape->geometry();
-    // A dragged corner goes to the pointer, so the corner steps alternate around the corner itself.
-    dragLoop(state, [&](int s) {
-        sendMouse(shape, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
-    });
-    sendMouse(shape, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+    dragAndRelease(state, shape, down, corner);
     if (resizes < state.iterations()) state.SkipWithError("the drag did not change the bounds");
     state.counters["resizes_per_step"] = double(resizes) / double(state.iterations());
     state.counters["drift"] = (shape->geometry().topLeft() - start.topLeft()).manhattanLength();
@@ -211,13 +220,9 @@ void BM_DragPlain(benchmark::State& state, bool corner)
     mover->setGeometry(100, 100, 100, 100);
     mover->show();
     QCoreApplication::processEvents();
-    const QPoint down = corner ? QPoint(2, 2) : QPoint(50, 50);
+    const QPoint down = pressPoint(corner);
     sendMouse(mover, QEvent::MouseButtonPress, down, Qt::LeftButton);
-    // A dragged corner goes to the pointer, so the corner steps alternate around the corner itself.
-    dragLoop(state, [&](int s) {
-        sendMouse(mover, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
-    });
-    sendMouse(mover, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+    dragAndRelease(state, mover, down, corner);
 }
 
 void BM_DragGraphicsView(benchmark::State& state)
@@ -356,26 +361,38 @@ void BM_FileCode(benchmark::State& state)
 
 // ---- 5. start-up ----
 
-void BM_Process(benchmark::State& state, const char* program)
+// Runs `program leading... <fresh folder>` to completion each iteration.
+void BM_Process(benchmark::State& state, const char* program, const QStringList& leading)
 {
     QTemporaryDir dir;
+    const QStringList arguments = leading + QStringList{dir.path()};
     for (auto _ : state) {
         QProcess p;
-        p.start(QString::fromLocal8Bit(program), {QStringLiteral("--screenshot"), dir.path()});
+        p.start(QString::fromLocal8Bit(program), arguments);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) state.SkipWithError("process failed");
     }
 }
 
-void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE); }
+void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}); }
 
-void BM_StartMinimal(benchmark::State& state)
+void BM_StartMinimal(benchmark::State& state) { BM_Process(state, ZELVO_MINIMAL_EXE, {}); }
+
+// ---- the report ----
+
+// A run is reported as "<name>/<arg>", then "/iterations:<n>" when its count is fixed and
+// "/real_time" when timed by the wall clock.  The sizes and counts below both register the
+// runs and build the names the report looks up, so that the two cannot drift apart into a
+// silent "not measured".
+constexpr int kPaintSizes[] = {100, 1000};
+constexpr int kFileIterations = 3;
+constexpr int kStartIterations = 5;
+constexpr int kScaleSizes[] = {100, 1000, 10000};
+// Fewer rounds of the largest, slowest size.
+int scaleIterations(int n) { return n == 10000 ? 2 : 5; }
+
+std::string fixedRunName(const std::string& name, int iterations, bool realTime = false)
 {
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        QProcess p;
-        p.start(QStringLiteral(ZELVO_MINIMAL_EXE), {dir.path()});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) state.SkipWithError("process failed");
-    }
+    return name + "/iterations:" + std::to_string(iterations) + (realTime ? "/real_time" : "");
 }
 
 // Keeps every run's time (ms) and counters by name, and prints the usual table too.
@@ -434,26 +451,30 @@ int main(int argc, char* argv[])
     const std::pair<Kind, const char*> kinds[] = {
         {Kind::Rect, "rect"}, {Kind::Square, "square"}, {Kind::Circ, "circ"}, {Kind::Ellipse, "ellipse"}};
     for (const auto& [kind, name] : kinds) {
-        benchmark::RegisterBenchmark((std::string("paint/") + name + "/zelvo").c_str(), BM_PaintZelvo, kind)
-            ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("paint/") + name + "/qpainter").c_str(), BM_PaintQPainter, kind)
-            ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+        const std::string paint = std::string("paint/") + name;
+        for (auto* b : {benchmark::RegisterBenchmark((paint + "/zelvo").c_str(), BM_PaintZelvo, kind),
+                        benchmark::RegisterBenchmark((paint + "/qpainter").c_str(), BM_PaintQPainter, kind)}) {
+            for (const int n : kPaintSizes) b->Arg(n);
+            b->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true)->Unit(benchmark::kMillisecond);
-    for (const int n : {100, 1000, 10000}) {
-        const int iters = n == 10000 ? 2 : 5;
+    for (const int n : kScaleSizes) {
+        const int iters = scaleIterations(n);
         benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("scale/plain", BM_ScalePlain)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("files/write", BM_FileWrite)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("files/read", BM_FileRead)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("files/code", BM_FileCode)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/demo", BM_StartDemo)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/write", BM_FileWrite)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/read", BM_FileRead)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/code", BM_FileCode)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/demo", BM_StartDemo)
+        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)
+        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -461,18 +482,22 @@ int main(int argc, char* argv[])
 
     std::printf("\n");
     for (const auto& [kind, name] : kinds)
-        for (const char* size : {"100", "1000"})
+        for (const int n : kPaintSizes) {
+            const std::string size = std::to_string(n);
             line(collector, std::string("paint ") + name + " " + size + "x" + size,
                  std::string("paint/") + name + "/zelvo/" + size, "QPainter",
                  std::string("paint/") + name + "/qpainter/" + size);
+        }
     line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain");
     line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview");
     line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain");
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
-    for (const int n : {100, 1000, 10000}) {
-        const std::string suffix = "/" + std::to_string(n) + "/iterations:" + std::to_string(n == 10000 ? 2 : 5);
-        const auto a = collector.results.find("scale/zelvo" + suffix);
-        const auto b = collector.results.find("scale/plain" + suffix);
+    for (const int n : kScaleSizes) {
+        const auto scaleRun = [n](const std::string& side) {
+            return fixedRunName("scale/" + side + "/" + std::to_string(n), scaleIterations(n));
+        };
+        const auto a = collector.results.find(scaleRun("zelvo"));
+        const auto b = collector.results.find(scaleRun("plain"));
         if (a == collector.results.end() || b == collector.results.end()) continue;
         const double ta = a->second.ms * 1e3 / n, tb = b->second.ms * 1e3 / n;
         const double ma = a->second.counters["bytes_per_control"], mb = b->second.counters["bytes_per_control"];
@@ -487,9 +512,12 @@ int main(int argc, char* argv[])
         std::printf("scale growth 1000 to 10000 controls, time per control: %.2fx vs plain QWidget %.2fx\n", zb / za,
                     pb / pa);
     }
-    line(collector, "files write 10000", "files/write/iterations:3", "creating in code", "files/code/iterations:3");
-    line(collector, "files read 10000", "files/read/iterations:3", "creating in code", "files/code/iterations:3");
-    line(collector, "start-up demo --screenshot", "start/demo/iterations:5/real_time", "minimal Qt program",
-         "start/minimal/iterations:5/real_time");
+    const std::string fileCode = fixedRunName("files/code", kFileIterations);
+    line(collector, "files write " + std::to_string(kFileControls), fixedRunName("files/write", kFileIterations),
+         "creating in code", fileCode);
+    line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
+         "creating in code", fileCode);
+    line(collector, "start-up demo --screenshot", fixedRunName("start/demo", kStartIterations, true),
+         "minimal Qt program", fixedRunName("start/minimal", kStartIterations, true));
     return 0;
 }
