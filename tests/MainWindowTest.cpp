@@ -505,14 +505,16 @@ void MainWindowTest::fontButtons()
     normalBefore.Assign(*sr->NormalDisplayFont());
     activeBefore.Assign(*sr->ActiveDisplayFont());
 
-    // A family other than the one in place, bold and larger, so a copied font shows.
+    // A family other than the one in place, bold and larger, so a copied font shows.  It must
+    // have a bold face of its own, or the dialog shows the regular one whatever is asked.
     QString family;
     for (const QString& f : QFontDatabase::families())
-        if (QFontDatabase::isSmoothlyScalable(f) && f != fontOf(property)->ToQFont().family()) {
+        if (QFontDatabase::isSmoothlyScalable(f) && f != fontOf(property)->ToQFont().family()
+            && QFontDatabase::styles(f).contains(QStringLiteral("Bold"))) {
             family = f;
             break;
         }
-    QVERIFY(!family.isEmpty());
+    QVERIFY2(!family.isEmpty(), "no scalable font family with a bold face is installed");
     QFont wanted(family);
     wanted.setPointSize(14);
     wanted.setBold(true);
@@ -541,6 +543,7 @@ void MainWindowTest::fontButtons()
     }
     QCOMPARE(edited->Name(), shown.family());
     QCOMPARE(edited->Size(), 14);
+    QVERIFY(shown.bold());
     QCOMPARE(edited->Style(), TFontStyles(fsBold));
     // A copy of the dialog's font, not the dialog's font object itself.
     TFont* dialogFont = property == "NormalDisplayFont" ? main->DFont->Font() : main->ADFont->Font();
