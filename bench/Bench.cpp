@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zelvo;
+
 namespace {
 
 // Bytes the heap holds (small blocks and mmapped ones), so that freed memory reused by the

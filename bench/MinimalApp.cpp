@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+using namespace Zelvo;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);

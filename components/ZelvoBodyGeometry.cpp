@@ -1,5 +1,7 @@
 #include "ZelvoBodyGeometry.h"
 
+namespace Zelvo {
+
 bool PointInCircle(TPoint p, int d)
 {
     const __int128 r = d / 2;
@@ -16,3 +18,5 @@ bool PointInEllipse(TPoint p, int hs, int ws)
     const __int128 dy = p.Y - b;
     return dx * dx * b * b <= (b * b - dy * dy) * a * a;
 }
+
+} // namespace Zelvo

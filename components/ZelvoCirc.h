@@ -3,12 +3,17 @@
 // 2 x BoxSize.  Dragging a box keeps it square; only the disc drags it, and it is active
 // only while the pointer is over the disc or a box.
 
-#include "ZelvoSizingShape.h"
+#include "ZelvoComponentsExport.h"
 #include "ZelvoShapeProperties.h"
+#include "ZelvoSizingShape.h"
 
-class TZelvoCirc : public TZelvoSizingShape {
+namespace Zelvo {
+
+class ZELVO_COMPONENTS_EXPORT TZelvoCirc : public TZelvoSizingShape {
     Q_OBJECT
     ZELVO_SHAPE_PROPERTIES
 public:
     explicit TZelvoCirc(QWidget* owner = nullptr);
 };
+
+} // namespace Zelvo

@@ -3,12 +3,17 @@
 // each change one dimension.  Only the ellipse drags it, and it is active only while the
 // pointer is over the ellipse or a box.
 
-#include "ZelvoSizingShape.h"
+#include "ZelvoComponentsExport.h"
 #include "ZelvoShapeProperties.h"
+#include "ZelvoSizingShape.h"
 
-class TZelvoEllipse : public TZelvoSizingShape {
+namespace Zelvo {
+
+class ZELVO_COMPONENTS_EXPORT TZelvoEllipse : public TZelvoSizingShape {
     Q_OBJECT
     ZELVO_SHAPE_PROPERTIES
 public:
     explicit TZelvoEllipse(QWidget* owner = nullptr);
 };
+
+} // namespace Zelvo

@@ -1,8 +1,10 @@
 #include "ZelvoReadoutShape.h"
 
-#include <StringUtils.h>
+#include "StringUtils.h"
 
 #include <algorithm>
+
+namespace Zelvo {
 
 TZelvoReadoutShape::TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& traits)
     : TZelvoSizingShape(owner, traits)
@@ -47,3 +49,5 @@ void TZelvoReadoutShape::PaintReadout()
                           SaturateToInt(left + canvas->TextWidth(text)), SaturateToInt(top + totalHeight)),
                      text);
 }
+
+} // namespace Zelvo

@@ -2,13 +2,16 @@
 // A sizing shape with the size read-out: a text template filled with the shape's
 // geometry, drawn in the top-left of the shape when it fits.
 
+#include "ZelvoComponentsExport.h"
 #include "ZelvoSizingShape.h"
 
-#include <Font.h>
+#include "Font.h"
 
 #include <QString>
 
-class TZelvoReadoutShape : public TZelvoSizingShape {
+namespace Zelvo {
+
+class ZELVO_COMPONENTS_EXPORT TZelvoReadoutShape : public TZelvoSizingShape {
     Q_OBJECT
     // The template has no stored default: form files always carry it.
     Q_CLASSINFO("AlwaysStored", "DisplayInfoFormat")
@@ -38,3 +41,5 @@ private:
     TFont* m_activeDisplayFont;
     QString m_displayInfoFormat;
 };
+
+} // namespace Zelvo

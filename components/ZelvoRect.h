@@ -2,12 +2,17 @@
 // TZelvoRect: a rectangle with eight sizing boxes (corners and edge middles), an optional
 // size read-out and an optional centre mark.  Drag the body to move it, a box to resize it.
 
+#include "ZelvoComponentsExport.h"
 #include "ZelvoReadoutShape.h"
 #include "ZelvoShapeProperties.h"
 
-class TZelvoRect : public TZelvoReadoutShape {
+namespace Zelvo {
+
+class ZELVO_COMPONENTS_EXPORT TZelvoRect : public TZelvoReadoutShape {
     Q_OBJECT
     ZELVO_READOUT_SHAPE_PROPERTIES
 public:
     explicit TZelvoRect(QWidget* owner = nullptr);
 };
+
+} // namespace Zelvo

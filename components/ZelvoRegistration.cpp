@@ -5,7 +5,9 @@
 #include "ZelvoRect.h"
 #include "ZelvoSquare.h"
 
-#include <ClassRegistry.h>
+#include "ClassRegistry.h"
+
+namespace Zelvo {
 
 void RegisterZelvoComponents()
 {
@@ -14,3 +16,5 @@ void RegisterZelvoComponents()
     RegisterClass<TZelvoCirc>();
     RegisterClass<TZelvoEllipse>();
 }
+
+} // namespace Zelvo

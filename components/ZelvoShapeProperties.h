@@ -3,6 +3,8 @@
 // order without repeating the declarations.  Use inside a class derived from
 // TZelvoSizingShape (and TZelvoReadoutShape for the read-out group).
 
+namespace Zelvo {
+
 #define ZELVO_LOOK_PROPERTIES \
     Q_PROPERTY(TBrush* NormalBrush READ NormalBrush WRITE SetNormalBrush) \
     Q_PROPERTY(TPen* NormalPen READ NormalPen WRITE SetNormalPen) \
@@ -35,8 +37,8 @@
     Q_PROPERTY(TPicture* CustomCenterMark READ CustomCenterMark WRITE SetCustomCenterMark)
 
 #define ZELVO_REPUBLISHED_PROPERTIES \
-    Q_PROPERTY(ZelvoPlatform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
-    Q_PROPERTY(ZelvoPlatform::TAlign Align READ Align WRITE SetAlign) \
+    Q_PROPERTY(Zelvo::Platform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
+    Q_PROPERTY(Zelvo::Platform::TAlign Align READ Align WRITE SetAlign) \
     Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu) \
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint) \
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint) \
@@ -56,3 +58,5 @@
 #define ZELVO_READOUT_SHAPE_PROPERTIES \
     ZELVO_LOOK_PROPERTIES ZELVO_READOUT_PROPERTIES ZELVO_MARK_PROPERTIES ZELVO_READOUT_FORMAT_PROPERTY \
     ZELVO_PICTURE_PROPERTY ZELVO_REPUBLISHED_PROPERTIES
+
+} // namespace Zelvo

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace Zelvo {
+
 namespace {
 
 enum class Side { Start, Middle, End };
@@ -357,3 +359,5 @@ void TZelvoSizingShape::MouseLeave()
     if (!m_pressed) setActive(false);
     OnMouseLeave(this);
 }
+
+} // namespace Zelvo

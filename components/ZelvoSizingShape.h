@@ -4,16 +4,19 @@
 // differences (body, boxes, their reach, equal sides, hover rule) as a TZelvoShapeTraits
 // and publishes its own properties in its own order (ZelvoShapeProperties.h).
 
+#include "ZelvoComponentsExport.h"
 #include "ZelvoTypes.h"
 
-#include <Brush.h>
-#include <Canvas.h>
-#include <Events.h>
-#include <GraphicControl.h>
-#include <Pen.h>
-#include <Picture.h>
+#include "Brush.h"
+#include "Canvas.h"
+#include "Events.h"
+#include "GraphicControl.h"
+#include "Pen.h"
+#include "Picture.h"
 
 #include <cstdint>
+
+namespace Zelvo {
 
 // Sets of sizing boxes, one bit per THitZone.
 namespace ZelvoBoxes {
@@ -30,7 +33,7 @@ enum class TZelvoBody : std::uint8_t {
     Ellipse,   // the inscribed ellipse is drawn and is the body
 };
 
-struct TZelvoShapeTraits {
+struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     TZelvoBody body;
     // Which boxes the control has (ZelvoBoxes).
     std::uint16_t boxes;
@@ -42,7 +45,7 @@ struct TZelvoShapeTraits {
     bool hoverFollowsZone;
 };
 
-class TZelvoSizingShape : public TGraphicControl {
+class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
 public:
     TBrush* NormalBrush() const { return m_normalBrush; }
@@ -175,3 +178,5 @@ private:
     int m_centerMarkRadius = 5;
     TPicture* m_customCenterMark;
 };
+
+} // namespace Zelvo

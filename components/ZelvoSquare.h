@@ -2,12 +2,17 @@
 // TZelvoSquare: the rectangle with four corner boxes only; dragging a box keeps the
 // control square, the opposite corner held in place.
 
+#include "ZelvoComponentsExport.h"
 #include "ZelvoReadoutShape.h"
 #include "ZelvoShapeProperties.h"
 
-class TZelvoSquare : public TZelvoReadoutShape {
+namespace Zelvo {
+
+class ZELVO_COMPONENTS_EXPORT TZelvoSquare : public TZelvoReadoutShape {
     Q_OBJECT
     ZELVO_READOUT_SHAPE_PROPERTIES
 public:
     explicit TZelvoSquare(QWidget* owner = nullptr);
 };
+
+} // namespace Zelvo

@@ -1,12 +1,14 @@
 #pragma once
 // The enumerations shared by the four controls, one byte each, registered with Qt's
-// meta-object system.  Members are usable unqualified (dbpInside, cmCross, hzBody, ...).
+// meta-object system under their namespace (Zelvo::dbpInside, as Qt Designer writes them).
+
+#include "ZelvoComponentsExport.h"
 
 #include <QObject>
 #include <cstdint>
 
 namespace Zelvo {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ZELVO_COMPONENTS_EXPORT)
 
 // Where the outline lies relative to the sizing boxes.
 enum TDragBoxPos : std::uint8_t { dbpInside, dbpMiddle, dbpOutside };
@@ -24,10 +26,3 @@ enum THitZone : std::uint8_t {
 Q_ENUM_NS(THitZone)
 
 } // namespace Zelvo
-
-using Zelvo::TDragBoxPos;
-using Zelvo::TCenterMark;
-using Zelvo::THitZone;
-using enum Zelvo::TDragBoxPos;
-using enum Zelvo::TCenterMark;
-using enum Zelvo::THitZone;

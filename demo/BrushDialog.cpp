@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Zelvo;
+
 TBrushWin* BrushWin = nullptr;
 
 namespace {

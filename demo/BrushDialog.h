@@ -5,6 +5,8 @@
 #include <Forms.h>
 #include <StdCtrls.h>
 
+using namespace Zelvo;
+
 class TBrushWin : public TForm {
     Q_OBJECT
 public:

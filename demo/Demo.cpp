@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QMessageBox>
 
+using namespace Zelvo;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Zelvo Components Pack v1.01 Demo");

@@ -1,5 +1,7 @@
 #include "MoreCompsWin.h"
 
+using namespace Zelvo;
+
 TMoreComps* MoreComps = nullptr;
 
 TMoreComps::TMoreComps(QWidget* parent) : TForm(parent)

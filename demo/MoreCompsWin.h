@@ -3,6 +3,8 @@
 
 #include <Forms.h>
 
+using namespace Zelvo;
+
 class TMoreComps : public TForm {
     Q_OBJECT
 public:

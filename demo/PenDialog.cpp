@@ -1,5 +1,7 @@
 #include "PenDialog.h"
 
+using namespace Zelvo;
+
 TPenWin* PenWin = nullptr;
 
 TPenWin::TPenWin(QWidget* parent) : TForm(parent)

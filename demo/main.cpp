@@ -10,6 +10,8 @@
 #include <QDir>
 #include <array>
 
+using namespace Zelvo;
+
 TZelvoRectDemo* ZelvoRectDemo = nullptr;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <StdCtrls.h>
 #include <ZelvoRect.h>
 
+using namespace Zelvo;
+
 class TZelvoRectDemo : public TForm {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ZelvoDesignerPlugin.h"
 
+#include <ClassRegistry.h>
 #include <ZelvoCirc.h>
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
@@ -8,6 +9,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+
+using namespace Zelvo;
 
 ZelvoWidgetPlugin::ZelvoWidgetPlugin(QString className, QString header, QString tip, Factory create, QObject* parent)
     : QObject(parent), m_className(std::move(className)), m_header(std::move(header)), m_tip(std::move(tip)),
@@ -46,14 +49,17 @@ QString ZelvoWidgetPlugin::domXml() const
     return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">"
                           "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>100</width><height>100</height></rect></property>"
                           "</widget></ui>")
-        .arg(m_className, m_className.mid(1) + QLatin1Char('1'));
+        .arg(m_className, m_className.section(QStringLiteral("::"), -1).mid(1) + QLatin1Char('1'));
 }
 
 template <typename Control>
 void ZelvoDesignerPlugin::add(const char* tip)
 {
+    // The full C++ name, so that uic writes code that compiles (new Zelvo::TZelvoRect), and
+    // the installed header of the class (<Zelvo/ZelvoRect.h>).
     const QString className = QString::fromLatin1(Control::staticMetaObject.className());
-    m_widgets << new ZelvoWidgetPlugin(className, className.mid(1) + QStringLiteral(".h"), QString::fromLatin1(tip),
+    const QString header = QStringLiteral("Zelvo/") + ClassNameOf(Control::staticMetaObject).mid(1) + QStringLiteral(".h");
+    m_widgets << new ZelvoWidgetPlugin(className, header, QString::fromLatin1(tip),
                                        [](QWidget* parent) { return new Control(parent); }, this);
 }
 

@@ -8,13 +8,15 @@
 #include <QObject>
 #include <functional>
 
+namespace Zelvo {
 class TGraphicControl;
+}
 
 class ZelvoWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 public:
-    using Factory = std::function<TGraphicControl*(QWidget* parent)>;
+    using Factory = std::function<Zelvo::TGraphicControl*(QWidget* parent)>;
     ZelvoWidgetPlugin(QString className, QString header, QString tip, Factory create, QObject* parent);
 
     QString name() const override { return m_className; }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <cstdint>
 
+using namespace Zelvo;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QApplication app(*argc, *argv);

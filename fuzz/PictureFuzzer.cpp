@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace Zelvo;
+
 namespace {
 QTemporaryDir* folder;
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <unordered_set>
 
+namespace Zelvo {
+
 // One watcher per parent tells all its anchored children about a resize. Qt's event
 // filter list costs linear time to add to or remove from, so a filter per child would make
 // creating and destroying many controls on one parent quadratic; the control's own events
@@ -108,3 +110,5 @@ void TAnchoring::controlEvent(const QEvent* event)
     const auto type = event->type();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange) capture();
 }
+
+} // namespace Zelvo

@@ -3,6 +3,7 @@
 // parent is resized: anchored left and right it stretches, anchored right only it moves.
 
 #include "PlatformEnums.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QPointer>
 #include <QRect>
@@ -10,10 +11,13 @@
 
 class QEvent;
 class QWidget;
+
+namespace Zelvo {
+
 class TAnchorWatcher;
 
 // Held by value in the control, which passes it every event it receives.
-class TAnchoring {
+class ZELVO_PLATFORM_EXPORT TAnchoring {
 public:
     // anchors reads the control's current Anchors; place gives it new bounds.
     TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place);
@@ -36,3 +40,5 @@ private:
     int m_right = 0;
     int m_bottom = 0;
 };
+
+} // namespace Zelvo

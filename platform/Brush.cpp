@@ -1,5 +1,7 @@
 #include "Brush.h"
 
+namespace Zelvo {
+
 TBrush::TBrush(QObject* parent) : TGraphicsObject(parent) {}
 
 bool TBrush::SameAs(const TBrush& other) const
@@ -14,3 +16,5 @@ void TBrush::Assign(const TBrush& source)
     m_style = source.m_style;
     Changed();
 }
+
+} // namespace Zelvo

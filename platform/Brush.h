@@ -4,11 +4,14 @@
 #include "Color.h"
 #include "GraphicsObject.h"
 #include "PlatformEnums.h"
+#include "ZelvoPlatformExport.h"
 
-class TBrush : public TGraphicsObject {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TBrush : public TGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(ZelvoPlatform::TBrushStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(Zelvo::Platform::TBrushStyle Style READ Style WRITE SetStyle)
 public:
     explicit TBrush(QObject* parent = nullptr);
 
@@ -24,3 +27,5 @@ private:
     TColor m_color = clWhite;
     TBrushStyle m_style = bsSolid;
 };
+
+} // namespace Zelvo

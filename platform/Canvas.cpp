@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace Zelvo {
+
 namespace {
 
 // Beyond this no device reaches; coordinates are clamped so Qt's int arithmetic cannot overflow.
@@ -291,3 +293,5 @@ void TCanvas::TextRect(const TRect& rect, const QString& text)
     }
     m_painter->restore();
 }
+
+} // namespace Zelvo

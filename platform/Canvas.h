@@ -11,6 +11,7 @@
 #include "Font.h"
 #include "Geometry.h"
 #include "Pen.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QFont>
 #include <QString>
@@ -19,9 +20,12 @@
 
 class QPainter;
 class QPaintDevice;
+
+namespace Zelvo {
+
 class TGraphic;
 
-class TCanvas {
+class ZELVO_PLATFORM_EXPORT TCanvas {
 public:
     TCanvas();
     // Opens its own painter on device for the canvas's lifetime.
@@ -74,3 +78,5 @@ private:
     TPoint m_penPos;
     mutable std::optional<QFont> m_qfont;
 };
+
+} // namespace Zelvo

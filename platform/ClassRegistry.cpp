@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace Zelvo {
+
 namespace {
 QHash<QString, TRegisteredClass>& registry()
 {
@@ -10,9 +12,16 @@ QHash<QString, TRegisteredClass>& registry()
 }
 } // namespace
 
+QString ClassNameOf(const QMetaObject& meta)
+{
+    static const QLatin1String prefix("Zelvo::");
+    const QLatin1String name(meta.className());
+    return name.startsWith(prefix) ? QString(name.mid(prefix.size())) : QString(name);
+}
+
 void RegisterClass(const TRegisteredClass& entry)
 {
-    registry().insert(QString::fromLatin1(entry.metaObject->className()), entry);
+    registry().insert(ClassNameOf(*entry.metaObject), entry);
 }
 
 const TRegisteredClass* FindClass(const QString& name)
@@ -20,3 +29,5 @@ const TRegisteredClass* FindClass(const QString& name)
     const auto it = registry().constFind(name);
     return it == registry().constEnd() ? nullptr : &it.value();
 }
+
+} // namespace Zelvo

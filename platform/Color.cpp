@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 
+namespace Zelvo {
+
 namespace {
 
 struct NamedColor {
@@ -154,3 +156,5 @@ const QStringList& ColorIdents()
     }();
     return idents;
 }
+
+} // namespace Zelvo

@@ -2,11 +2,15 @@
 // TColor: 0x00BBGGRR for plain colours; a high byte of 0xFF marks a system colour whose
 // low byte is the system index, resolved through the application's palette.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+
+namespace Zelvo {
 
 // A distinct type, so that properties and form files can tell a colour from a number.
 enum TColor : std::int32_t {};
@@ -40,18 +44,20 @@ constexpr TColor clNone = TColor(0x1FFFFFFF), clDefault = TColor(0x20000000);
 constexpr TColor RGBColor(int r, int g, int b) { return TColor((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF)); }
 
 // The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
-QColor ColorToQColor(TColor color);
-TColor QColorToColor(const QColor& color);
+ZELVO_PLATFORM_EXPORT QColor ColorToQColor(TColor color);
+ZELVO_PLATFORM_EXPORT TColor QColorToColor(const QColor& color);
 
 // Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
-std::optional<QString> ColorToIdent(TColor color);
-std::optional<TColor> IdentToColor(const QString& ident);
+ZELVO_PLATFORM_EXPORT std::optional<QString> ColorToIdent(TColor color);
+ZELVO_PLATFORM_EXPORT std::optional<TColor> IdentToColor(const QString& ident);
 // A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
-std::optional<TColor> IntegerToColor(qint64 value);
+ZELVO_PLATFORM_EXPORT std::optional<TColor> IntegerToColor(qint64 value);
 
 // Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
-QString ColorToString(TColor color);
-std::optional<TColor> StringToColor(const QString& text);
+ZELVO_PLATFORM_EXPORT QString ColorToString(TColor color);
+ZELVO_PLATFORM_EXPORT std::optional<TColor> StringToColor(const QString& text);
 
 // Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
-const QStringList& ColorIdents();
+ZELVO_PLATFORM_EXPORT const QStringList& ColorIdents();
+
+} // namespace Zelvo

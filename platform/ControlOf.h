@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+namespace Zelvo {
+
 template <typename W>
 class TControlOf : public W, public TLoadable {
 public:
@@ -69,5 +71,7 @@ private:
     Q_PROPERTY(int Width READ Width WRITE SetWidth) \
     Q_PROPERTY(int Height READ Height WRITE SetHeight) \
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint) \
-    Q_PROPERTY(ZelvoPlatform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
+    Q_PROPERTY(Zelvo::Platform::TAnchors Anchors READ Anchors WRITE SetAnchors) \
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+
+} // namespace Zelvo

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+namespace Zelvo {
+
 namespace {
 
 struct CursorEntry {
@@ -80,3 +82,5 @@ std::optional<TCursor> StringToCursor(const QString& text)
     if (!ok) return std::nullopt;
     return IntegerToCursor(v);
 }
+
+} // namespace Zelvo

@@ -1,11 +1,15 @@
 #pragma once
 // TCursor: the platform's cursor numbers (crXxx) and their Qt shapes.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QCursor>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+
+namespace Zelvo {
 
 // A distinct type, so that properties and form files can tell a cursor from a number.
 enum TCursor : std::int16_t {};
@@ -17,13 +21,15 @@ constexpr TCursor crDefault = TCursor(0), crNone = TCursor(-1), crArrow = TCurso
                   crHandPoint = TCursor(-21), crSizeAll = TCursor(-22);
 
 // The Qt shape shown for a cursor number; unknown numbers show the arrow.
-Qt::CursorShape CursorToShape(TCursor cursor);
+ZELVO_PLATFORM_EXPORT Qt::CursorShape CursorToShape(TCursor cursor);
 
-std::optional<QString> CursorToIdent(TCursor cursor);
-std::optional<TCursor> IdentToCursor(const QString& ident);
+ZELVO_PLATFORM_EXPORT std::optional<QString> CursorToIdent(TCursor cursor);
+ZELVO_PLATFORM_EXPORT std::optional<TCursor> IdentToCursor(const QString& ident);
 // A number as a cursor, or nothing when it does not fit in 16 bits.
-std::optional<TCursor> IntegerToCursor(qint64 value);
+ZELVO_PLATFORM_EXPORT std::optional<TCursor> IntegerToCursor(qint64 value);
 
 // Identifier if it has one, otherwise the number in decimal; and back.
-QString CursorToString(TCursor cursor);
-std::optional<TCursor> StringToCursor(const QString& text);
+ZELVO_PLATFORM_EXPORT QString CursorToString(TCursor cursor);
+ZELVO_PLATFORM_EXPORT std::optional<TCursor> StringToCursor(const QString& text);
+
+} // namespace Zelvo

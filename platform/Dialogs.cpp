@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <cmath>
 
+namespace Zelvo {
+
 namespace {
 
 QWidget* dialogParent()
@@ -75,3 +77,5 @@ bool TOpenPictureDialog::Execute()
     m_fileName = dialog.selectedFiles().constFirst();
     return true;
 }
+
+} // namespace Zelvo

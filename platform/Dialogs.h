@@ -3,11 +3,14 @@
 // preview.  Execute() shows the dialog modally and returns whether the user confirmed it.
 
 #include "Font.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QObject>
 #include <QString>
 
-class TFontDialog : public QObject {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TFontDialog : public QObject {
     Q_OBJECT
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
 public:
@@ -21,7 +24,7 @@ private:
     TFont* m_font;
 };
 
-class TOpenPictureDialog : public QObject {
+class ZELVO_PLATFORM_EXPORT TOpenPictureDialog : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Filter READ Filter WRITE SetFilter)
     Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
@@ -38,3 +41,5 @@ private:
     QString m_filter;
     QString m_fileName;
 };
+
+} // namespace Zelvo

@@ -8,7 +8,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+namespace Zelvo {
 
 using TObject = QObject;
 
@@ -20,8 +23,8 @@ public:
     TEvent() = default;
     TEvent(std::nullptr_t) {}
 
-    template <typename F>
-        requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, TEvent>)
+    template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                                      !std::is_same_v<std::decay_t<F>, TEvent>>>
     TEvent& operator=(F&& handler)
     {
         m_handler = Handler(std::forward<F>(handler));
@@ -70,8 +73,10 @@ using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
 
+} // namespace Zelvo
+
 // Events are published as properties of these types, so form files can name their handlers.
-Q_DECLARE_METATYPE(TNotifyEvent)
-Q_DECLARE_METATYPE(TMouseEvent)
-Q_DECLARE_METATYPE(TMouseMoveEvent)
-Q_DECLARE_METATYPE(TContextPopupEvent)
+Q_DECLARE_METATYPE(Zelvo::TNotifyEvent)
+Q_DECLARE_METATYPE(Zelvo::TMouseEvent)
+Q_DECLARE_METATYPE(Zelvo::TMouseMoveEvent)
+Q_DECLARE_METATYPE(Zelvo::TContextPopupEvent)

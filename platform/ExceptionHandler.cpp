@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+namespace Zelvo {
+
 namespace {
 TExceptionHandler& handler()
 {
@@ -32,3 +34,5 @@ void HandleCurrentException()
     else
         qWarning().noquote() << message;
 }
+
+} // namespace Zelvo

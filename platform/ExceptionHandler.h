@@ -2,12 +2,16 @@
 // One application-wide place that reports an error raised in an event handler, so that
 // no exception ever unwinds through Qt's event loop.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
 
+namespace Zelvo {
+
 // The platform's error: carries a message meant for the user.
-class Exception : public std::exception {
+class ZELVO_PLATFORM_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
     const QString& Message() const { return m_message; }
@@ -22,10 +26,10 @@ using TExceptionHandler = std::function<void(const QString& message)>;
 
 // Replaces the reporter (the demo shows a message box); an empty handler restores the default,
 // which writes the message to Qt's warning log.
-void SetExceptionHandler(TExceptionHandler handler);
+ZELVO_PLATFORM_EXPORT void SetExceptionHandler(TExceptionHandler handler);
 
 // Reports the exception currently being handled; call it from inside a catch block.
-void HandleCurrentException();
+ZELVO_PLATFORM_EXPORT void HandleCurrentException();
 
 // Runs f, reporting any exception instead of letting it escape.  Returns false if one was raised.
 template <typename F>
@@ -39,3 +43,5 @@ bool GuardEvent(F&& f)
         return false;
     }
 }
+
+} // namespace Zelvo

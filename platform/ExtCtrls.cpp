@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace Zelvo {
+
 TShape::TShape(QWidget* owner) : TGraphicControl(owner), m_brush(new TBrush(this)), m_pen(new TPen(this))
 {
     m_brush->OnChange = [this](TObject*) { Invalidate(); };
@@ -157,3 +159,5 @@ void TColorBox::keyPressEvent(QKeyEvent* event)
     showPopup();
     view()->keyboardSearch(text);
 }
+
+} // namespace Zelvo

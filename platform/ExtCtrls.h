@@ -6,11 +6,14 @@
 #include "ControlOf.h"
 #include "GraphicControl.h"
 #include "Pen.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QComboBox>
 
+namespace Zelvo {
+
 // TShape: a rectangle drawn with its own pen and brush; any change to them repaints it.
-class TShape : public TGraphicControl {
+class ZELVO_PLATFORM_EXPORT TShape : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(TBrush* Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(TPen* Pen READ Pen WRITE SetPen)
@@ -30,7 +33,7 @@ private:
 };
 
 // TBevel: a lowered line along one edge of its bounds.
-class TBevel : public TGraphicControl {
+class ZELVO_PLATFORM_EXPORT TBevel : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
 public:
@@ -52,7 +55,7 @@ private:
 // cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
 // chosen there.  OnSelect follows the user's choices.  With AutoDropDown, typing into the
 // closed list drops it open, the typed text searching its entries.
-class TColorBox : public TControlOf<QComboBox> {
+class ZELVO_PLATFORM_EXPORT TColorBox : public TControlOf<QComboBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(TColorBoxStyle Style READ Style WRITE SetStyle)
@@ -89,3 +92,5 @@ private:
     bool m_autoDropDown = false;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(TColorBox::TColorBoxStyle)
+
+} // namespace Zelvo

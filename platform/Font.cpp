@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace Zelvo {
+
 namespace {
 
 // a * b / c rounded half away from zero, in 64 bits and saturated.
@@ -70,3 +72,5 @@ QFont TFont::ToQFont() const
     font.setStrikeOut(m_style.testFlag(fsStrikeOut));
     return font;
 }
+
+} // namespace Zelvo

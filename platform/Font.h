@@ -6,19 +6,22 @@
 #include "Color.h"
 #include "GraphicsObject.h"
 #include "PlatformEnums.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QFont>
 #include <QString>
 
-class TFont : public TGraphicsObject {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TFont : public TGraphicsObject {
     Q_OBJECT
     Q_CLASSINFO("AlwaysStored", "Charset,Color,Height,Name,Style")
-    Q_PROPERTY(ZelvoPlatform::TFontCharset Charset READ Charset WRITE SetCharset)
+    Q_PROPERTY(Zelvo::Platform::TFontCharset Charset READ Charset WRITE SetCharset)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
-    Q_PROPERTY(ZelvoPlatform::TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(Zelvo::Platform::TFontStyles Style READ Style WRITE SetStyle)
 public:
     static constexpr int PixelsPerInch = 96;
     static inline const QString DefaultName = QStringLiteral("MS Shell Dlg 2");
@@ -52,3 +55,5 @@ private:
     QString m_name = DefaultName;
     TFontStyles m_style;
 };
+
+} // namespace Zelvo

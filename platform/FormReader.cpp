@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+namespace Zelvo {
+
 EFormError::EFormError(int line, const QString& problem)
     : Exception(QStringLiteral("Line %1: %2").arg(line).arg(problem)), m_line(line)
 {
@@ -609,7 +611,7 @@ std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, con
 void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers)
 {
     const Node node = parseText(text);
-    const QString rootClass = QString::fromLatin1(root->metaObject()->className());
+    const QString rootClass = ClassNameOf(*root->metaObject());
     if (node.className != rootClass)
         throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className));
     QSet<QString> names;
@@ -628,3 +630,5 @@ void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& 
         throw;
     }
 }
+
+} // namespace Zelvo

@@ -6,6 +6,7 @@
 // or changed then.
 
 #include "ExceptionHandler.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +15,9 @@
 
 class QObject;
 
-class EFormError : public Exception {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT EFormError : public Exception {
 public:
     EFormError(int line, const QString& problem);
     int Line() const { return m_line; }
@@ -44,13 +47,15 @@ void AddHandler(THandlerTable& table, const QString& name, F&& handler)
 }
 
 // Creates the file's whole tree; the root gets parent and is the caller's to delete.
-std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers = {});
+ZELVO_PLATFORM_EXPORT std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers = {});
 
 // Applies the file's root block to root, which must be of the named class, and creates
 // its children inside it.
-void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers = {});
+ZELVO_PLATFORM_EXPORT void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers = {});
 
 // Limits on what a file may hold, so that a hostile file cannot exhaust the machine.
 constexpr int kMaxFormNesting = 64;
 constexpr int kMaxFormObjects = 100000;
 constexpr qsizetype kMaxFormSize = 64 * 1024 * 1024;
+
+} // namespace Zelvo

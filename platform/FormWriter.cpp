@@ -11,6 +11,8 @@
 #include <memory>
 #include <unordered_map>
 
+namespace Zelvo {
+
 namespace {
 
 // A string as quoted runs of printable ASCII joined with #N codes for everything else,
@@ -99,7 +101,7 @@ private:
     {
         auto it = m_defaults.find(&meta);
         if (it != m_defaults.end()) return it->second.get();
-        const TRegisteredClass* entry = FindClass(QString::fromLatin1(meta.className()));
+        const TRegisteredClass* entry = FindClass(ClassNameOf(meta));
         QObject* instance = entry ? entry->create(nullptr) : nullptr;
         return m_defaults.emplace(&meta, std::unique_ptr<QObject>(instance)).first->second.get();
     }
@@ -130,18 +132,23 @@ private:
     void writeObject(const QObject* object, int depth)
     {
         const QString indent(depth * 2, QLatin1Char(' '));
-        const QString className = QString::fromLatin1(object->metaObject()->className());
+        const QString className = ClassNameOf(*object->metaObject());
         const QString header = object->objectName().isEmpty() ? className : object->objectName() +
                                                                                  QLatin1String(": ") + className;
         m_out += indent + QLatin1String("object ") + header + QLatin1Char('\n');
         writeProperties(object, defaults(*object->metaObject()), QString(), indent + QLatin1String("  "));
         for (const QObject* child : object->children())
-            if (FindClass(QString::fromLatin1(child->metaObject()->className()))) writeObject(child, depth + 1);
+            if (FindClass(ClassNameOf(*child->metaObject()))) writeObject(child, depth + 1);
         m_out += indent + QLatin1String("end\n");
     }
 
+    // A hash of this file's own, so that the map's code stays out of the library's exports.
+    struct ClassHash {
+        std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
+    };
+
     QString m_out;
-    std::unordered_map<const QMetaObject*, std::unique_ptr<QObject>> m_defaults;
+    std::unordered_map<const QMetaObject*, std::unique_ptr<QObject>, ClassHash> m_defaults;
 };
 
 } // namespace
@@ -150,3 +157,5 @@ QString WriteComponent(const QObject* root)
 {
     return Writer().write(root);
 }
+
+} // namespace Zelvo

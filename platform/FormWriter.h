@@ -4,8 +4,14 @@
 // value in a newly created object of the same class (unless it has no stored default),
 // style objects as dotted sub-properties, events as handler names, then the children.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QString>
 
 class QObject;
 
-QString WriteComponent(const QObject* root);
+namespace Zelvo {
+
+ZELVO_PLATFORM_EXPORT QString WriteComponent(const QObject* root);
+
+} // namespace Zelvo

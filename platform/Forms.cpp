@@ -8,21 +8,29 @@
 #include <QScreen>
 #include <algorithm>
 
+namespace Zelvo {
+
 namespace {
+
+// A type of this file alone, so the standard templates sorted with it are not exported.
+struct TabStop {
+    int order;
+    QWidget* widget;
+};
 
 // Chains the focus of each container's children in their TabOrder.
 void applyTabOrder(QWidget* container)
 {
-    std::vector<std::pair<int, QWidget*>> ordered;
+    std::vector<TabStop> ordered;
     for (QObject* child : container->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget) continue;
         applyTabOrder(widget);
         const QVariant order = widget->property("TabOrder");
-        if (order.isValid() && order.toInt() >= 0) ordered.emplace_back(order.toInt(), widget);
+        if (order.isValid() && order.toInt() >= 0) ordered.push_back({order.toInt(), widget});
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    for (size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1].widget, ordered[i].widget);
 }
 
 } // namespace
@@ -115,3 +123,5 @@ void TForm::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace Zelvo

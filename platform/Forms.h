@@ -7,14 +7,17 @@
 #include "Font.h"
 #include "FormReader.h"
 #include "Loadable.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QDialog>
+
+namespace Zelvo {
 
 
 // Results of a modal form.
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
 
-class TForm : public QDialog, public TLoadable {
+class ZELVO_PLATFORM_EXPORT TForm : public QDialog, public TLoadable {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(int ClientWidth READ width WRITE SetClientWidth)
@@ -71,3 +74,5 @@ private:
     bool m_showHint = false;
     bool m_placed = false;
 };
+
+} // namespace Zelvo

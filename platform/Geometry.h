@@ -1,23 +1,32 @@
 #pragma once
 // Whole-pixel points and rectangles.  TRect's right and bottom edges are exclusive.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <limits>
 
-struct TPoint {
+namespace Zelvo {
+
+struct ZELVO_PLATFORM_EXPORT TPoint {
     int X = 0;
     int Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; }
+    friend bool operator!=(const TPoint& a, const TPoint& b) { return !(a == b); }
 };
 
-struct TRect {
+struct ZELVO_PLATFORM_EXPORT TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const TRect& a, const TRect& b)
+    {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    }
+    friend bool operator!=(const TRect& a, const TRect& b) { return !(a == b); }
 };
 
 inline TPoint Point(int x, int y) { return {x, y}; }
@@ -30,3 +39,5 @@ inline int SaturateToInt(std::int64_t v)
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
+
+} // namespace Zelvo

@@ -9,6 +9,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+namespace Zelvo {
+
 namespace {
 
 // Qt keeps widget geometry in int and adds position and size; these bounds keep that safe.
@@ -241,3 +243,5 @@ void TGraphicControl::contextMenuEvent(QContextMenuEvent* event)
     if (handled || !m_popupMenu) return;
     m_popupMenu->Popup(event->globalPos().x(), event->globalPos().y());
 }
+
+} // namespace Zelvo

@@ -4,13 +4,14 @@
 // resizes the widget, asks for a repaint and calls Resize() at once, except while the
 // control is being loaded.  It paints no background: the parent shows through.
 
+#include "Anchoring.h"
 #include "Canvas.h"
 #include "Cursor.h"
 #include "Events.h"
-#include "Anchoring.h"
 #include "Geometry.h"
 #include "Loadable.h"
 #include "PlatformEnums.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,9 @@
 
 #include "PopupMenu.h"
 
-class TGraphicControl : public QWidget, public TLoadable {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     Q_OBJECT
     // Form files write these even at their construction values; ShowHint only when it is
     // not taken from the parent.
@@ -111,7 +114,11 @@ protected:
 private:
     struct Bounds {
         int left = 0, top = 0, width = 0, height = 0;
-        friend bool operator==(const Bounds&, const Bounds&) = default;
+        friend bool operator==(const Bounds& a, const Bounds& b)
+        {
+            return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+        }
+        friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
     };
     void changeBounds(const Bounds& bounds);
     void placeWidget();
@@ -134,4 +141,6 @@ private:
 };
 
 // The held buttons and modifier keys of a Qt mouse event as a shift state.
-TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+ZELVO_PLATFORM_EXPORT TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
+} // namespace Zelvo

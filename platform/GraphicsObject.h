@@ -2,10 +2,13 @@
 // Base of the style objects: one change notification, raised only on a real change.
 
 #include "Events.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QObject>
 
-class TGraphicsObject : public QObject {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TGraphicsObject : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -24,3 +27,5 @@ protected:
         Changed();
     }
 };
+
+} // namespace Zelvo

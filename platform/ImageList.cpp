@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+namespace Zelvo {
+
 QByteArray TImageList::Data() const
 {
     if (m_strip.isNull()) return {};
@@ -41,3 +43,5 @@ void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) co
         painter->drawImage(x, y, m_strip.copy(tile).convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32));
     painter->restore();
 }
+
+} // namespace Zelvo

@@ -1,13 +1,17 @@
 #pragma once
 // TImageList: pictures of one size, side by side in one image with transparency.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 
+namespace Zelvo {
+
 class TCanvas;
 
-class TImageList : public QObject {
+class ZELVO_PLATFORM_EXPORT TImageList : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
@@ -32,3 +36,5 @@ private:
     int m_height = 16;
     QImage m_strip;
 };
+
+} // namespace Zelvo

@@ -10,6 +10,8 @@
 #include <limits>
 #include <optional>
 
+namespace Zelvo {
+
 namespace {
 
 // The file is edited as raw lines so that every line it does not change is written back
@@ -276,3 +278,5 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int defaul
 {
     return parseInteger(ReadString(section, key, QString())).value_or(defaultValue);
 }
+
+} // namespace Zelvo

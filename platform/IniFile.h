@@ -3,9 +3,13 @@
 // straight to disk and touches only the one line it changes, so hand-written comments, blank
 // lines, line endings and the order of everything else survive.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QString>
 
-class TIniFile {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TIniFile {
 public:
     explicit TIniFile(const QString& fileName);
 
@@ -29,3 +33,5 @@ public:
 private:
     QString m_fileName;
 };
+
+} // namespace Zelvo

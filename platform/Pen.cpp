@@ -1,5 +1,7 @@
 #include "Pen.h"
 
+namespace Zelvo {
+
 TPen::TPen(QObject* parent) : TGraphicsObject(parent) {}
 
 void TPen::SetWidth(int width)
@@ -23,3 +25,5 @@ void TPen::Assign(const TPen& source)
     m_width = source.m_width;
     Changed();
 }
+
+} // namespace Zelvo

@@ -5,12 +5,15 @@
 #include "Color.h"
 #include "GraphicsObject.h"
 #include "PlatformEnums.h"
+#include "ZelvoPlatformExport.h"
 
-class TPen : public TGraphicsObject {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TPen : public TGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(ZelvoPlatform::TPenMode Mode READ Mode WRITE SetMode)
-    Q_PROPERTY(ZelvoPlatform::TPenStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(Zelvo::Platform::TPenMode Mode READ Mode WRITE SetMode)
+    Q_PROPERTY(Zelvo::Platform::TPenStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 public:
     explicit TPen(QObject* parent = nullptr);
@@ -34,3 +37,5 @@ private:
     TPenStyle m_style = psSolid;
     int m_width = 1;
 };
+
+} // namespace Zelvo

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace Zelvo {
+
 void TBitmapGraphic::Draw(QPainter& painter, int x, int y) const
 {
     if (m_image.isNull()) return;
@@ -95,3 +97,5 @@ void TPicture::SetData(const QByteArray& data)
     m_graphic = std::move(graphic);
     Changed();
 }
+
+} // namespace Zelvo

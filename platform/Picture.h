@@ -2,6 +2,7 @@
 // TGraphic: a drawable picture of its own size.  TPicture holds one graphic of any kind.
 
 #include "GraphicsObject.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,7 +11,9 @@
 
 class QPainter;
 
-class TGraphic {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TGraphic {
 public:
     virtual ~TGraphic() = default;
 
@@ -33,7 +36,7 @@ private:
 
 // A raster picture.  When Transparent, an image without alpha treats the colour of its
 // bottom-left pixel as see-through; an image with alpha always uses its alpha.
-class TBitmapGraphic : public TGraphic {
+class ZELVO_PLATFORM_EXPORT TBitmapGraphic : public TGraphic {
 public:
     TBitmapGraphic() = default;
     explicit TBitmapGraphic(QImage image) : m_image(std::move(image)) {}
@@ -53,7 +56,7 @@ private:
     mutable QImage m_keyed; // m_image with the key colour cleared, for transparent drawing
 };
 
-class TPicture : public TGraphicsObject {
+class ZELVO_PLATFORM_EXPORT TPicture : public TGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
 public:
@@ -81,3 +84,5 @@ public:
 private:
     std::unique_ptr<TGraphic> m_graphic;
 };
+
+} // namespace Zelvo

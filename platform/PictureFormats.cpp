@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+namespace Zelvo {
+
 namespace {
 
 // A converter that takes longer than this on one picture is taken to be stuck.
@@ -192,3 +194,5 @@ QString PictureFileFilter()
         filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
 }
+
+} // namespace Zelvo

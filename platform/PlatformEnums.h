@@ -1,13 +1,17 @@
 #pragma once
 // Enumerations of the platform layer, registered with Qt's meta-object system so that
-// properties and form files can name their members.  `using enum` below makes the
-// members available unqualified, as the controls' code expects (psSolid, bsClear, ...).
+// properties and form files can name their members.  They live in Zelvo::Platform, which
+// has a meta-object of its own; the using-declarations below make them members of Zelvo
+// too (Zelvo::psSolid, Zelvo::TPenStyle), as the controls' code and their callers use them.
+
+#include "ZelvoPlatformExport.h"
 
 #include <QObject>
 #include <cstdint>
 
-namespace ZelvoPlatform {
-Q_NAMESPACE
+namespace Zelvo {
+namespace Platform {
+Q_NAMESPACE_EXPORT(ZELVO_PLATFORM_EXPORT)
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 Q_ENUM_NS(TPenStyle)
@@ -57,34 +61,34 @@ enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
 
-} // namespace ZelvoPlatform
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(ZelvoPlatform::TFontStyles)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ZelvoPlatform::TShiftState)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ZelvoPlatform::TAnchors)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ZelvoPlatform::TComponentState)
+} // namespace Platform
 
-using ZelvoPlatform::TPenStyle;
-using ZelvoPlatform::TPenMode;
-using ZelvoPlatform::TBrushStyle;
-using ZelvoPlatform::TFontStyle;
-using ZelvoPlatform::TFontStyles;
-using ZelvoPlatform::TFontCharset;
-using ZelvoPlatform::TMouseButton;
-using ZelvoPlatform::TShiftStateFlag;
-using ZelvoPlatform::TShiftState;
-using ZelvoPlatform::TAnchorKind;
-using ZelvoPlatform::TAnchors;
-using ZelvoPlatform::TAlign;
-using ZelvoPlatform::TComponentStateFlag;
-using ZelvoPlatform::TComponentState;
-using enum ZelvoPlatform::TPenStyle;
-using enum ZelvoPlatform::TPenMode;
-using enum ZelvoPlatform::TBrushStyle;
-using enum ZelvoPlatform::TFontStyle;
-using enum ZelvoPlatform::TFontCharset;
-using enum ZelvoPlatform::TMouseButton;
-using enum ZelvoPlatform::TShiftStateFlag;
-using enum ZelvoPlatform::TAnchorKind;
-using enum ZelvoPlatform::TAlign;
-using enum ZelvoPlatform::TComponentStateFlag;
+using Platform::TPenStyle, Platform::TPenMode, Platform::TBrushStyle, Platform::TFontStyle, Platform::TFontStyles,
+    Platform::TFontCharset, Platform::TMouseButton, Platform::TShiftStateFlag, Platform::TShiftState,
+    Platform::TAnchorKind, Platform::TAnchors, Platform::TAlign, Platform::TComponentStateFlag,
+    Platform::TComponentState;
+using Platform::psSolid, Platform::psDash, Platform::psDot, Platform::psDashDot, Platform::psDashDotDot,
+    Platform::psClear, Platform::psInsideFrame, Platform::pmBlack, Platform::pmWhite, Platform::pmNop,
+    Platform::pmNot, Platform::pmCopy, Platform::pmNotCopy, Platform::pmMergePenNot, Platform::pmMaskPenNot,
+    Platform::pmMergeNotPen, Platform::pmMaskNotPen, Platform::pmMerge, Platform::pmNotMerge,
+    Platform::pmMask, Platform::pmNotMask, Platform::pmXor, Platform::pmNotXor, Platform::bsSolid,
+    Platform::bsClear, Platform::bsHorizontal, Platform::bsVertical, Platform::bsFDiagonal,
+    Platform::bsBDiagonal, Platform::bsCross, Platform::bsDiagCross, Platform::fsBold, Platform::fsItalic,
+    Platform::fsUnderline, Platform::fsStrikeOut, Platform::ANSI_CHARSET, Platform::DEFAULT_CHARSET,
+    Platform::SYMBOL_CHARSET, Platform::MAC_CHARSET, Platform::SHIFTJIS_CHARSET, Platform::HANGEUL_CHARSET,
+    Platform::JOHAB_CHARSET, Platform::GB2312_CHARSET, Platform::CHINESEBIG5_CHARSET,
+    Platform::GREEK_CHARSET, Platform::TURKISH_CHARSET, Platform::VIETNAMESE_CHARSET,
+    Platform::HEBREW_CHARSET, Platform::ARABIC_CHARSET, Platform::BALTIC_CHARSET, Platform::RUSSIAN_CHARSET,
+    Platform::THAI_CHARSET, Platform::EASTEUROPE_CHARSET, Platform::OEM_CHARSET, Platform::mbLeft,
+    Platform::mbRight, Platform::mbMiddle, Platform::ssShift, Platform::ssAlt, Platform::ssCtrl,
+    Platform::ssLeft, Platform::ssRight, Platform::ssMiddle, Platform::ssDouble, Platform::akLeft,
+    Platform::akTop, Platform::akRight, Platform::akBottom, Platform::alNone, Platform::alTop,
+    Platform::alBottom, Platform::alLeft, Platform::alRight, Platform::alClient, Platform::csLoading,
+    Platform::csDesigning;
+
+} // namespace Zelvo

@@ -1,10 +1,14 @@
 #pragma once
 // TPopupMenu: the context menu a control shows on a right click.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QAction>
 #include <QMenu>
 
-class TPopupMenu : public QMenu {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TPopupMenu : public QMenu {
     Q_OBJECT
 public:
     explicit TPopupMenu(QWidget* parent = nullptr) : QMenu(parent) {}
@@ -14,7 +18,7 @@ public:
 };
 
 // TMenuItem: one entry of the menu that owns it; the caption "-" makes a separator.
-class TMenuItem : public QObject {
+class ZELVO_PLATFORM_EXPORT TMenuItem : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 public:
@@ -36,3 +40,5 @@ private:
     QString m_caption;
     QAction* m_action;
 };
+
+} // namespace Zelvo

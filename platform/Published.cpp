@@ -10,6 +10,8 @@
 
 #include <unordered_map>
 
+namespace Zelvo {
+
 namespace {
 
 // What form files need of a class, built once: reading and writing a form look
@@ -129,3 +131,5 @@ bool IsStoredNow(const QObject* object, const QMetaProperty& property)
     const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
     return it == unless.constEnd() || !object->property(it->constData()).toBool();
 }
+
+} // namespace Zelvo

@@ -2,25 +2,31 @@
 // What form files store of an object: its published properties (Qt's own properties
 // start in lower case, ours in upper case), in declaration order, base classes first.
 
+#include "ZelvoPlatformExport.h"
+
 #include <QList>
 #include <QMetaProperty>
 #include <QVariant>
 
 class QObject;
 
-const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta);
-QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name);
+namespace Zelvo {
+
+ZELVO_PLATFORM_EXPORT const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta);
+ZELVO_PLATFORM_EXPORT QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name);
 
 // A pointer to a style object the owner keeps and stores through dotted sub-properties
 // (a pen, a font, a picture).
-bool IsSubObjectType(QMetaType type);
+ZELVO_PLATFORM_EXPORT bool IsSubObjectType(QMetaType type);
 // A pointer to another component, stored by its name (a popup menu).
-bool IsReferenceType(QMetaType type);
-bool IsEventType(QMetaType type);
+ZELVO_PLATFORM_EXPORT bool IsReferenceType(QMetaType type);
+ZELVO_PLATFORM_EXPORT bool IsEventType(QMetaType type);
 // The handler name of an event value, empty when unassigned or assigned in code.
-QString EventHandlerName(const QVariant& event);
+ZELVO_PLATFORM_EXPORT QString EventHandlerName(const QVariant& event);
 
 // Whether the class marks the property as having no stored default.
-bool IsAlwaysStored(const QMetaObject& meta, const char* property);
+ZELVO_PLATFORM_EXPORT bool IsAlwaysStored(const QMetaObject& meta, const char* property);
 // Whether the property is stored at all for this object now.
-bool IsStoredNow(const QObject* object, const QMetaProperty& property);
+ZELVO_PLATFORM_EXPORT bool IsStoredNow(const QObject* object, const QMetaProperty& property);
+
+} // namespace Zelvo

@@ -7,6 +7,8 @@
 #include "PopupMenu.h"
 #include "StdCtrls.h"
 
+namespace Zelvo {
+
 void RegisterStandardClasses()
 {
     RegisterClass<TLabel>();
@@ -25,3 +27,5 @@ void RegisterStandardClasses()
     RegisterClass<TFontDialog>();
     RegisterClass<TOpenPictureDialog>();
 }
+
+} // namespace Zelvo

@@ -1,4 +1,10 @@
 #pragma once
 // Makes the standard controls, menus and dialogs known to form files by class name.
 
-void RegisterStandardClasses();
+#include "ZelvoPlatformExport.h"
+
+namespace Zelvo {
+
+ZELVO_PLATFORM_EXPORT void RegisterStandardClasses();
+
+} // namespace Zelvo

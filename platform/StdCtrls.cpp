@@ -7,6 +7,8 @@
 #include <QStringListModel>
 #include <climits>
 
+namespace Zelvo {
+
 QString CaptionToLabelText(const QString& caption)
 {
     QString text;
@@ -181,3 +183,5 @@ QString TMemo::Text() const
 {
     return Lines().join(QStringLiteral("\r\n"));
 }
+
+} // namespace Zelvo

@@ -4,6 +4,7 @@
 
 #include "ControlOf.h"
 #include "Events.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +14,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace Zelvo {
+
 // A caption as the platform writes it: "&&" is a literal ampersand, a lone "&" marks the
 // access key, and CR or CR LF breaks the line.  For a label, the text to show.
-QString CaptionToLabelText(const QString& caption);
+ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
 
-class TLabel : public TControlOf<QLabel> {
+class ZELVO_PLATFORM_EXPORT TLabel : public TControlOf<QLabel> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -35,7 +38,7 @@ private:
     bool m_autoSize = true;
 };
 
-class TGroupBox : public TControlOf<QGroupBox> {
+class ZELVO_PLATFORM_EXPORT TGroupBox : public TControlOf<QGroupBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ title WRITE setTitle)
@@ -43,7 +46,7 @@ public:
     explicit TGroupBox(QWidget* owner = nullptr) : TControlOf(owner) {}
 };
 
-class TButton : public TControlOf<QPushButton> {
+class ZELVO_PLATFORM_EXPORT TButton : public TControlOf<QPushButton> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ text WRITE setText)
@@ -71,7 +74,7 @@ private:
     int m_modalResult = 0;
 };
 
-class TCheckBox : public TControlOf<QCheckBox> {
+class ZELVO_PLATFORM_EXPORT TCheckBox : public TControlOf<QCheckBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ text WRITE setText)
@@ -87,7 +90,7 @@ public:
 };
 
 // A non-editable drop-down list.  OnChange follows the user's choices only.
-class TComboBox : public TControlOf<QComboBox> {
+class ZELVO_PLATFORM_EXPORT TComboBox : public TControlOf<QComboBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -115,7 +118,7 @@ private:
 
 // A whole-number edit with up and down buttons.  MinValue and MaxValue both 0 mean no
 // limits; text that is not a whole number reads as 0.
-class TSpinEdit : public TControlOf<QSpinBox> {
+class ZELVO_PLATFORM_EXPORT TSpinEdit : public TControlOf<QSpinBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(int Increment READ singleStep WRITE setSingleStep)
@@ -146,7 +149,7 @@ private:
 };
 
 // A multi-line plain-text edit.  OnChange follows the user's edits, not the loading.
-class TMemo : public TControlOf<QPlainTextEdit> {
+class ZELVO_PLATFORM_EXPORT TMemo : public TControlOf<QPlainTextEdit> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
@@ -166,3 +169,5 @@ public:
 private:
     bool m_settingText = false;
 };
+
+} // namespace Zelvo

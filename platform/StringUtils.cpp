@@ -1,5 +1,7 @@
 #include "StringUtils.h"
 
+namespace Zelvo {
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;
@@ -22,3 +24,5 @@ QString ReplaceAllIgnoreCase(const QString& text, const QString& pattern, const 
     QString result = text;
     return result.replace(pattern, replacement, Qt::CaseInsensitive);
 }
+
+} // namespace Zelvo

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace Zelvo {
+
 TSvgGraphic::TSvgGraphic(QByteArray svg) : m_svg(std::move(svg)), m_renderer(std::make_unique<QSvgRenderer>(m_svg)) {}
 
 TSvgGraphic::~TSvgGraphic() = default;
@@ -25,3 +27,5 @@ std::unique_ptr<TGraphic> TSvgGraphic::Clone() const
     copy->SetTransparent(Transparent());
     return copy;
 }
+
+} // namespace Zelvo

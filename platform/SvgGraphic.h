@@ -3,13 +3,16 @@
 // Metafiles become this after conversion.
 
 #include "Picture.h"
+#include "ZelvoPlatformExport.h"
 
 #include <QByteArray>
 #include <memory>
 
 class QSvgRenderer;
 
-class TSvgGraphic : public TGraphic {
+namespace Zelvo {
+
+class ZELVO_PLATFORM_EXPORT TSvgGraphic : public TGraphic {
 public:
     // Parses svg at once; Empty() tells whether it gave a drawable picture.
     explicit TSvgGraphic(QByteArray svg);
@@ -31,3 +34,5 @@ private:
     // QSvgRenderer::render is not const, but drawing changes nothing a caller can see.
     std::unique_ptr<QSvgRenderer> m_renderer;
 };
+
+} // namespace Zelvo

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace Zelvo;
+
 namespace {
 
 // A plain widget holding its anchoring and passing it its events, as the controls do.

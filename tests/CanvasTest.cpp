@@ -11,6 +11,8 @@
 
 #include <functional>
 
+using namespace Zelvo;
+
 namespace {
 
 constexpr QRgb kBackground = 0x204060;

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QUiLoader>
 
+using namespace Zelvo;
+
 namespace {
 
 const char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -19,22 +21,22 @@ const char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
  <class>Form</class>
  <widget class="QWidget" name="Form">
   <property name="geometry"><rect><x>0</x><y>0</y><width>600</width><height>400</height></rect></property>
-  <widget class="TZelvoRect" name="rect">
+  <widget class="Zelvo::TZelvoRect" name="rect">
    <property name="geometry"><rect><x>10</x><y>20</y><width>120</width><height>90</height></rect></property>
    <property name="BoxSize"><number>9</number></property>
    <property name="BoxPos"><enum>Zelvo::dbpOutside</enum></property>
    <property name="DisplayInfo"><bool>true</bool></property>
    <property name="DisplayInfoFormat"><string>%w x %h</string></property>
   </widget>
-  <widget class="TZelvoSquare" name="square">
+  <widget class="Zelvo::TZelvoSquare" name="square">
    <property name="geometry"><rect><x>150</x><y>20</y><width>80</width><height>80</height></rect></property>
    <property name="CenterMark"><enum>Zelvo::cmCross</enum></property>
   </widget>
-  <widget class="TZelvoCirc" name="circle">
+  <widget class="Zelvo::TZelvoCirc" name="circle">
    <property name="geometry"><rect><x>250</x><y>20</y><width>99</width><height>93</height></rect></property>
    <property name="AutoHideBoxes"><bool>true</bool></property>
   </widget>
-  <widget class="TZelvoEllipse" name="ellipse">
+  <widget class="Zelvo::TZelvoEllipse" name="ellipse">
    <property name="geometry"><rect><x>350</x><y>20</y><width>135</width><height>133</height></rect></property>
    <property name="CenterMarkRadius"><number>11</number></property>
   </widget>
@@ -55,7 +57,7 @@ void DesignerPluginTest::loadsEachControlWithItsProperties()
     QUiLoader loader;
     loader.clearPluginPaths();
     loader.addPluginPath(QStringLiteral(ZELVO_DESIGNER_PLUGIN_DIR));
-    for (const char* name : {"TZelvoRect", "TZelvoSquare", "TZelvoCirc", "TZelvoEllipse"})
+    for (const char* name : {"Zelvo::TZelvoRect", "Zelvo::TZelvoSquare", "Zelvo::TZelvoCirc", "Zelvo::TZelvoEllipse"})
         QVERIFY2(loader.availableWidgets().contains(QLatin1String(name)), name);
 
     QByteArray form(kForm);

@@ -11,6 +11,7 @@
 #include "TestControls.h"
 #include "main.h"
 
+#include <ClassRegistry.h>
 #include <ExceptionHandler.h>
 #include <StandardClasses.h>
 #include <ZelvoCirc.h>
@@ -32,6 +33,8 @@
 #include <array>
 #include <functional>
 #include <utility>
+
+using namespace Zelvo;
 
 namespace {
 
@@ -570,7 +573,7 @@ void DialogsTest::moreComponentsWindow()
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         auto* control = dialog->findChild<TGraphicControl*>(name);
         QVERIFY(control);
-        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+        QCOMPARE(ClassNameOf(*control->metaObject()), className);
         QCOMPARE(boundsOf(*control), bounds);
         QCOMPARE(control->geometry(), bounds);
         dialog->close();

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace Zelvo;
+
 namespace {
 
 // A component with the value kinds the controls do not have.

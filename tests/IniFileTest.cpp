@@ -13,6 +13,8 @@
 
 #include <climits>
 
+using namespace Zelvo;
+
 namespace {
 
 const QString kFileName = QStringLiteral("Ravix Website.url");

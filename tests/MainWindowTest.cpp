@@ -30,6 +30,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Zelvo;
+
 namespace {
 
 QStringList g_errors;

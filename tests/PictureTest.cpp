@@ -22,6 +22,8 @@
 #include <initializer_list>
 #include <optional>
 
+using namespace Zelvo;
+
 namespace {
 
 // Every fixture is a 40x30 white picture with a blue block over columns 4..23, rows 4..13;

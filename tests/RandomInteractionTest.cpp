@@ -12,6 +12,8 @@
 #include <QTest>
 #include <climits>
 
+using namespace Zelvo;
+
 namespace {
 
 constexpr int kSequences = 4000;

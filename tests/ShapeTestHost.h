@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+using namespace Zelvo;
+
 class ShapeTestHost {
 public:
     static inline const QColor Background{0x20, 0x40, 0x60};

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Zelvo;
+
 namespace {
 
 std::unique_ptr<TGraphicsObject> makeStyleObject(const QString& kind)

@@ -8,6 +8,6 @@
 #include <QString>
 
 inline QRgb rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
-inline QRgb rgbOf(TColor color) { return ColorToQColor(color).rgb() & 0xFFFFFFu; }
+inline QRgb rgbOf(Zelvo::TColor color) { return Zelvo::ColorToQColor(color).rgb() & 0xFFFFFFu; }
 // "#rrggbb", for failure messages.
 inline QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }

@@ -5,6 +5,8 @@
 
 #include <ZelvoCirc.h>
 
+using namespace Zelvo;
+
 namespace {
 
 QColor centreColour(ShapeTestHost& host, TZelvoCirc* circle)

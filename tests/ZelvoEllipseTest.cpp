@@ -7,6 +7,8 @@
 
 #include <climits>
 
+using namespace Zelvo;
+
 namespace {
 
 // Exposes the body test, to try sizes no window can show.

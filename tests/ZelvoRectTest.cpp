@@ -20,6 +20,8 @@
 #include <climits>
 #include <functional>
 
+using namespace Zelvo;
+
 namespace {
 
 const QColor kParentColour(0x28, 0xA0, 0x5A);

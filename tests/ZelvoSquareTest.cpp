@@ -4,6 +4,8 @@
 
 #include <ZelvoSquare.h>
 
+using namespace Zelvo;
+
 class ZelvoSquareTest : public QObject {
     Q_OBJECT
 private slots:

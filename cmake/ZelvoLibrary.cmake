@@ -1,0 +1,28 @@
+include(GenerateExportHeader)
+
+# zelvo_library_settings(TARGET EXPORT_NAME): what both libraries share.  Only what their
+# headers mark with the generated export macro (ZELVO_<NAME>_EXPORT) is exported; a program
+# includes the installed headers as <Zelvo/...>, so no generic header name reaches its path.
+function(zelvo_library_settings target export_name)
+  string(TOUPPER "ZELVO_${export_name}" base)
+  generate_export_header(${target} BASE_NAME ${base} EXPORT_FILE_NAME ${target}Export.h)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}Export.h)
+  if(NOT BUILD_SHARED_LIBS)
+    target_compile_definitions(${target} PUBLIC ${base}_STATIC_DEFINE)
+  endif()
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+                                              $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  # The installed headers are C++17, as Qt 6 programs are by default; the sources are C++20.
+  target_compile_features(${target} PUBLIC cxx_std_17)
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name} VERSION ${PROJECT_VERSION}
+                                             SOVERSION ${PROJECT_VERSION_MAJOR}
+                                             CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# zelvo_install_headers(TARGET): the target's headers, generated ones included, under include/Zelvo.
+function(zelvo_install_headers target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.h$")
+  install(FILES ${sources} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Zelvo)
+endfunction()
