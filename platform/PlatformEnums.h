@@ -53,6 +53,10 @@ Q_FLAG_NS(TAnchors)
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
+// Whether a control's help is looked up by HelpKeyword or by HelpContext.
+enum THelpType : std::uint8_t { htKeyword, htContext };
+Q_ENUM_NS(THelpType)
+
 enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
@@ -76,6 +80,7 @@ using ZelvoPlatform::TShiftState;
 using ZelvoPlatform::TAnchorKind;
 using ZelvoPlatform::TAnchors;
 using ZelvoPlatform::TAlign;
+using ZelvoPlatform::THelpType;
 using ZelvoPlatform::TComponentStateFlag;
 using ZelvoPlatform::TComponentState;
 using enum ZelvoPlatform::TPenStyle;
@@ -87,4 +92,5 @@ using enum ZelvoPlatform::TMouseButton;
 using enum ZelvoPlatform::TShiftStateFlag;
 using enum ZelvoPlatform::TAnchorKind;
 using enum ZelvoPlatform::TAlign;
+using enum ZelvoPlatform::THelpType;
 using enum ZelvoPlatform::TComponentStateFlag;
