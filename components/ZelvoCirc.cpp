@@ -2,6 +2,7 @@
 
 TZelvoCirc::TZelvoCirc(QWidget* owner)
     : TZelvoSizingShape(owner, {.body = TZelvoBody::Disc, .boxes = ZelvoBoxes::Corners,
-                                .reachFactor = 2, .equalSides = true, .hoverFollowsZone = true})
+                                .reachFactor = 2, .equalSides = true, .hoverFollowsZone = true,
+                                .kind = "circle"})
 {
 }

@@ -2,6 +2,7 @@
 
 TZelvoEllipse::TZelvoEllipse(QWidget* owner)
     : TZelvoSizingShape(owner, {.body = TZelvoBody::Ellipse, .boxes = ZelvoBoxes::EdgeMiddles,
-                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true})
+                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true,
+                                .kind = "ellipse"})
 {
 }

@@ -2,6 +2,7 @@
 
 TZelvoSquare::TZelvoSquare(QWidget* owner)
     : TZelvoReadoutShape(owner, {.body = TZelvoBody::Rectangle, .boxes = ZelvoBoxes::Corners,
-                                 .reachFactor = 1, .equalSides = true, .hoverFollowsZone = false})
+                                 .reachFactor = 1, .equalSides = true, .hoverFollowsZone = false,
+                                 .kind = "square"})
 {
 }

@@ -1,0 +1,44 @@
+#include "ZelvoAccessibleShape.h"
+
+#include "ZelvoSizingShape.h"
+
+namespace {
+
+QAccessibleInterface* shapeInterface(const QString&, QObject* object)
+{
+    auto* shape = qobject_cast<TZelvoSizingShape*>(object);
+    return shape ? new TZelvoAccessibleShape(shape) : nullptr;
+}
+
+} // namespace
+
+TZelvoAccessibleShape::TZelvoAccessibleShape(TZelvoSizingShape* shape)
+    : QAccessibleWidget(shape, QAccessible::Graphic)
+{
+}
+
+const TZelvoSizingShape* TZelvoAccessibleShape::shape() const
+{
+    return static_cast<const TZelvoSizingShape*>(widget());
+}
+
+QString TZelvoAccessibleShape::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return shape()->Hint().isEmpty() ? shape()->objectName() : shape()->Hint();
+    case QAccessible::Description:
+        return shape()->GeometryDescription();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+void InstallZelvoAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(shapeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
