@@ -39,9 +39,12 @@ void MainWindowKeyboardTest::tabReachesRectangleAndKeysSizeIt()
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
 
     QVERIFY(sr->KeyboardSizing());
-    for (int presses = 0; presses < 40 && QApplication::focusWidget() != sr; ++presses)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), sr);
+    // From the window's first control, forward along the tab chain.
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != sr);
+    int presses = 0;
+    while (QApplication::focusWidget() != sr && presses++ < 20)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(sr->hasFocus());
 
     // Count the resizes the form's own handler sees, and keep it running.
     int resizes = 0;
