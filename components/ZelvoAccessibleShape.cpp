@@ -28,7 +28,12 @@ QString TZelvoAccessibleShape::text(QAccessible::Text t) const
     case QAccessible::Name:
         return shape()->Hint().isEmpty() ? shape()->objectName() : shape()->Hint();
     case QAccessible::Description:
-        return shape()->GeometryDescription();
+        return QStringLiteral("%1, %2 by %3 at %4, %5")
+            .arg(QLatin1String(shape()->m_traits.kind))
+            .arg(shape()->Width())
+            .arg(shape()->Height())
+            .arg(shape()->Left())
+            .arg(shape()->Top());
     default:
         return QAccessibleWidget::text(t);
     }

@@ -96,11 +96,6 @@ void TZelvoSizingShape::SetKeyboardSizing(bool on)
     Invalidate();
 }
 
-QString TZelvoSizingShape::GeometryDescription() const
-{
-    return QStringLiteral("%1, %2 by %3 at %4, %5").arg(Kind()).arg(Width()).arg(Height()).arg(Left()).arg(Top());
-}
-
 void TZelvoSizingShape::StyleChanged(TObject*)
 {
     Invalidate();

@@ -90,11 +90,6 @@ public:
     bool KeyboardSizing() const { return m_keyboardSizing; }
     void SetKeyboardSizing(bool on);
 
-    // What the control is, in words ("rectangle"), and its bounds in a sentence, for
-    // assistive tools.
-    QString Kind() const { return QString::fromLatin1(m_traits.kind); }
-    QString GeometryDescription() const;
-
     // Geometry of the outline: position in the parent's coordinates, size, and centre
     // relative to the shape's own top-left corner.
     int ShapeLeft() const;
@@ -160,6 +155,9 @@ protected:
     }
 
 private:
+    // Describes the control by its kind.
+    friend class TZelvoAccessibleShape;
+
     bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
     TPoint referencePoint(THitZone zone) const;

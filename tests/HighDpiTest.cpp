@@ -88,6 +88,8 @@ private slots:
     void outlineWeight();
     void markWeight_data();
     void markWeight();
+    void crossWeight_data();
+    void crossWeight();
     void curvesSmoothedEdgesSharp_data();
     void curvesSmoothedEdgesSharp();
     void ratioOneIsTheFamiliarImage_data();
@@ -156,6 +158,44 @@ void HighDpiTest::markWeight()
     shape->SetCenterMarkRadius(40);
     const QList<int> found = darkRuns(render(shape, ratio), int(50.5 * ratio));
     QCOMPARE(found, QList<int>(4, int(ratio)));
+}
+
+void HighDpiTest::crossWeight_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("curved");
+    addShapeRows([](const char* name, const Factory& make, bool curved, int) {
+        for (qreal ratio : {1.0, 1.5, 2.0}) QTest::addRow("%s at %g", name, ratio) << make << ratio << curved;
+    });
+}
+
+// The cross's bars, level and upright, on whole device pixels: as wide as the pen at 1
+// and 2, and as the rectangles' edges (rounded) at 1.5.
+void HighDpiTest::crossWeight()
+{
+    QFETCH(Factory, make);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, curved);
+    TZelvoSizingShape* shape = make();
+    const std::unique_ptr<QWidget> owner(shape);
+    shape->SetBoxSize(0);
+    shape->SetCenterMark(cmCross);
+    shape->SetCenterMarkRadius(40);
+    const QImage image = render(shape, ratio);
+    const int weight = qRound(ratio);
+    // Across the upright bar, between the centre and the bar's end.
+    const int row = int(40.5 * ratio);
+    int run = 0;
+    for (int x = int(45 * ratio); x < int(55 * ratio); ++x) run += dark(image.pixel(x, row));
+    QCOMPARE(run, weight);
+    // Across the level bar.
+    const int column = int(40.5 * ratio);
+    run = 0;
+    for (int y = int(45 * ratio); y < int(55 * ratio); ++y) run += dark(image.pixel(column, y));
+    QCOMPARE(run, weight);
+    // Only the outline of a curved shape blends.
+    QCOMPARE(blendedPixels(image) > 0, curved && ratio > 1);
 }
 
 void HighDpiTest::curvesSmoothedEdgesSharp_data()
