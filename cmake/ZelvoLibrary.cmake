@@ -20,9 +20,11 @@ function(zelvo_library_settings target export_name)
                                              CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# zelvo_install_headers(TARGET): the target's headers, generated ones included, under include/Zelvo.
+# zelvo_install_headers(TARGET): the target's headers, generated ones included, under
+# include/Zelvo; private ones (Name_p.h, as in Qt) stay in the source tree.
 function(zelvo_install_headers target)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.h$")
+  list(FILTER sources EXCLUDE REGEX "_p\\.h$")
   install(FILES ${sources} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Zelvo)
 endfunction()

@@ -4,7 +4,8 @@ namespace Zelvo {
 
 TZelvoEllipse::TZelvoEllipse(QWidget* owner)
     : TZelvoSizingShape(owner, {.body = TZelvoBody::Ellipse, .boxes = ZelvoBoxes::EdgeMiddles,
-                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true})
+                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true,
+                                .kind = "ellipse"})
 {
 }
 

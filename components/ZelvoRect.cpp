@@ -4,7 +4,8 @@ namespace Zelvo {
 
 TZelvoRect::TZelvoRect(QWidget* owner)
     : TZelvoReadoutShape(owner, {.body = TZelvoBody::Rectangle, .boxes = ZelvoBoxes::All,
-                                 .reachFactor = 1, .equalSides = false, .hoverFollowsZone = false})
+                                 .reachFactor = 1, .equalSides = false, .hoverFollowsZone = false,
+                                 .kind = "rectangle"})
 {
 }
 

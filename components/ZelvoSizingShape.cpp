@@ -1,7 +1,10 @@
 #include "ZelvoSizingShape.h"
 
+#include "ZelvoAccessibleShape_p.h"
 #include "ZelvoBodyGeometry.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,6 +72,7 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
     m_activeBoxBrush = new TBrush(this);
     m_activeBoxPen = new TPen(this);
     m_customCenterMark = new TPicture(this);
+    InstallZelvoAccessibility();
 }
 
 TZelvoSizingShape::~TZelvoSizingShape() = default;
@@ -77,6 +81,20 @@ void TZelvoSizingShape::SetCustomCenterMark(const TPicture* picture)
 {
     if (!picture) return;
     m_customCenterMark->Assign(*picture);
+    Invalidate();
+}
+
+void TZelvoSizingShape::SetKeyboardSizing(bool on)
+{
+    m_keyboardSizing = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (!on && hasFocus()) clearFocus();
+    if (QAccessible::isActive()) {
+        QAccessible::State focusable;
+        focusable.focusable = true;
+        QAccessibleStateChangeEvent change(this, focusable);
+        QAccessible::updateAccessibility(&change);
+    }
     Invalidate();
 }
 
@@ -142,10 +160,34 @@ void TZelvoSizingShape::Paint()
     if (ShapeWidth() > m_centerMarkRadius && ShapeHeight() > m_centerMarkRadius)
         DrawCenterMark(canvas, m_centerMark);
     const bool activeBoxes = ShowsActiveLook(m_activeBoxAnimation);
-    canvas->SetBrush(activeBoxes ? m_activeBoxBrush : m_normalBoxBrush);
-    canvas->SetPen(activeBoxes ? m_activeBoxPen : m_normalBoxPen);
+    const TBrush* boxBrush = activeBoxes ? m_activeBoxBrush : m_normalBoxBrush;
+    const TPen* boxPen = activeBoxes ? m_activeBoxPen : m_normalBoxPen;
+    canvas->SetBrush(boxBrush);
+    canvas->SetPen(boxPen);
     if (!m_autoHideBoxes || m_active) DrawBoxes(canvas);
+    if (m_keyboardSizing && hasFocus()) {
+        drawFocusRect(canvas);
+        // OnPaint finds the canvas as it would without the focus rectangle.
+        canvas->SetBrush(boxBrush);
+        canvas->SetPen(boxPen);
+    }
     OnPaint(this);
+}
+
+// Dots over a solid white line, inside the boxes, so that it shows on any fill.
+void TZelvoSizingShape::drawFocusRect(TCanvas* canvas)
+{
+    const i64 inset = std::max(0, m_boxSize) + 2;
+    if (Width() <= 2 * inset || Height() <= 2 * inset) return;
+    const TRect r = Rect(sat(inset), sat(inset), sat(Width() - inset), sat(Height() - inset));
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->Pen()->SetWidth(1);
+    canvas->Pen()->SetMode(pmCopy);
+    for (const auto& [color, style] : {std::pair{clWhite, psSolid}, std::pair{clBlack, psDot}}) {
+        canvas->Pen()->SetColor(color);
+        canvas->Pen()->SetStyle(style);
+        canvas->Rectangle(r);
+    }
 }
 
 void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
@@ -278,6 +320,8 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
 {
     m_downPoint = {x, y};
     m_pressed = true;
+    m_dragCancelled = false;
+    m_boundsAtPress = QRect(Left(), Top(), Width(), Height());
     TGraphicControl::MouseDown(button, shift, x, y);
 }
 
@@ -288,7 +332,7 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
         if (m_traits.hoverFollowsZone) setActive(m_hitZone != hzOutside);
     }
     SetCursor(cursorFor(m_hitZone));
-    if (shift.testFlag(ssLeft)) {
+    if (shift.testFlag(ssLeft) && !m_dragCancelled) {
         if (m_hitZone == hzBody) {
             const i64 left = Left();
             const i64 top = Top();
@@ -337,13 +381,94 @@ void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     m_pressed = false;
+    m_dragCancelled = false;
     TGraphicControl::MouseUp(button, shift, x, y);
 }
 
 void TZelvoSizingShape::Resize()
 {
     Invalidate();
+    notifyAccessibleBounds();
     TGraphicControl::Resize();
+}
+
+void TZelvoSizingShape::notifyAccessibleBounds()
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent location(this, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&location);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+// ---- keyboard sizing ----
+
+void TZelvoSizingShape::keyPressEvent(QKeyEvent* event)
+{
+    if (m_keyboardSizing && sizingKey(event->key(), event->modifiers()))
+        event->accept();
+    else
+        TGraphicControl::keyPressEvent(event);
+}
+
+bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Escape) {
+        if (!m_pressed || m_dragCancelled) return false;
+        cancelDrag();
+        return true;
+    }
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+    }
+    const int step = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        resizeBy(dx * step, dy * step);
+    else
+        moveBy(dx * step, dy * step);
+    return true;
+}
+
+// As a drag of the body: each coordinate through its own setter.
+void TZelvoSizingShape::moveBy(int dx, int dy)
+{
+    SetLeft(sat(i64{Left()} + dx));
+    SetTop(sat(i64{Top()} + dy));
+}
+
+// As a drag of the bottom-right corner, box or not: the right and bottom edges follow,
+// the minimum rule applies, and equal sides grow and shrink together.
+void TZelvoSizingShape::resizeBy(int dx, int dy)
+{
+    if (m_traits.equalSides) dx = dy = dx + dy;
+    dragBox(hzBottomRight, sat(i64{Width()} + dx), sat(i64{Height()} + dy));
+}
+
+// Back to the bounds at the press, each changed coordinate through its own setter.
+void TZelvoSizingShape::cancelDrag()
+{
+    m_dragCancelled = true;
+    SetLeft(m_boundsAtPress.x());
+    SetTop(m_boundsAtPress.y());
+    SetWidth(m_boundsAtPress.width());
+    SetHeight(m_boundsAtPress.height());
+}
+
+void TZelvoSizingShape::focusInEvent(QFocusEvent* event)
+{
+    TGraphicControl::focusInEvent(event);
+    Invalidate();
+}
+
+void TZelvoSizingShape::focusOutEvent(QFocusEvent* event)
+{
+    TGraphicControl::focusOutEvent(event);
+    Invalidate();
 }
 
 // Entering uses the zone of the latest hit test, so a circle or ellipse entered over

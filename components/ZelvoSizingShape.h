@@ -43,10 +43,15 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     bool equalSides;
     // Hover follows the hit test (active only over the body or a box), not mere presence.
     bool hoverFollowsZone;
+    // What the control is, in words, for assistive tools ("rectangle").
+    const char* kind;
 };
 
 class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
+    // An addition to each control's published list, so it comes after all of them.
+    Q_CLASSINFO("PublishedLast", "KeyboardSizing")
+    Q_PROPERTY(bool KeyboardSizing READ KeyboardSizing WRITE SetKeyboardSizing)
 public:
     TBrush* NormalBrush() const { return m_normalBrush; }
     void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush->Assign(*brush); }
@@ -83,6 +88,10 @@ public:
     void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
     TPicture* CustomCenterMark() const { return m_customCenterMark; }
     void SetCustomCenterMark(const TPicture* picture);
+    // Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
+    // and resizes with Shift+arrows; Escape cancels a mouse drag.
+    bool KeyboardSizing() const { return m_keyboardSizing; }
+    void SetKeyboardSizing(bool on);
 
     // Geometry of the outline: position in the parent's coordinates, size, and centre
     // relative to the shape's own top-left corner.
@@ -119,6 +128,9 @@ protected:
     void Resize() override;
     void MouseEnter() override;
     void MouseLeave() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     bool PointInBox(TPoint p, TPoint c) const;
     void ApplyBounds(int left, int top, int width, int height);
@@ -146,6 +158,9 @@ protected:
     }
 
 private:
+    // Describes the control by its kind.
+    friend class TZelvoAccessibleShape;
+
     bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
     TPoint referencePoint(THitZone zone) const;
@@ -154,10 +169,20 @@ private:
     TCursor cursorFor(THitZone zone) const;
     void dragBox(THitZone zone, int x, int y);
     void setActive(bool active);
+    bool sizingKey(int key, Qt::KeyboardModifiers modifiers);
+    void moveBy(int dx, int dy);
+    void resizeBy(int dx, int dy);
+    void cancelDrag();
+    void drawFocusRect(TCanvas* canvas);
+    void notifyAccessibleBounds();
 
     const TZelvoShapeTraits m_traits;
     TPoint m_downPoint;
     bool m_pressed = false;
+    // Escape ended the drag; the pointer moves nothing until the button comes up.
+    bool m_dragCancelled = false;
+    bool m_keyboardSizing = false;
+    QRect m_boundsAtPress;
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;

@@ -4,7 +4,8 @@ namespace Zelvo {
 
 TZelvoSquare::TZelvoSquare(QWidget* owner)
     : TZelvoReadoutShape(owner, {.body = TZelvoBody::Rectangle, .boxes = ZelvoBoxes::Corners,
-                                 .reachFactor = 1, .equalSides = true, .hoverFollowsZone = false})
+                                 .reachFactor = 1, .equalSides = true, .hoverFollowsZone = false,
+                                 .kind = "square"})
 {
 }
 

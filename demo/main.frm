@@ -85,6 +85,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       OnResize = srResize
       OnMouseMove = srMouseMove
       OnPaint = srPaint
+      KeyboardSizing = True
     end
     object Label6: TLabel
       Left = 6

@@ -4,8 +4,10 @@
 #include "StringUtils.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Zelvo {
@@ -89,6 +91,29 @@ PixelBox pixelBox(int x1, int y1, int x2, int y2)
 
 int penPixels(const TPen& pen) { return std::max(1, pen.Width()); }
 
+// A canvas coordinate moved to the nearest device pixel edge.
+qreal snapped(qreal v, qreal ratio) { return std::round(v * ratio) / ratio; }
+
+// A pen's width in canvas pixels, rounded to whole device pixels and at least one.
+qreal bandWidth(int penWidth, qreal ratio) { return std::max<qreal>(1, std::round(penWidth * ratio)) / ratio; }
+
+// Sets the painter's antialiasing for one primitive and puts the old setting back.
+class AntialiasingFor {
+public:
+    AntialiasingFor(QPainter& painter, bool on)
+        : m_painter(painter), m_was(painter.testRenderHint(QPainter::Antialiasing))
+    {
+        m_painter.setRenderHint(QPainter::Antialiasing, on);
+    }
+    ~AntialiasingFor() { m_painter.setRenderHint(QPainter::Antialiasing, m_was); }
+    AntialiasingFor(const AntialiasingFor&) = delete;
+    AntialiasingFor& operator=(const AntialiasingFor&) = delete;
+
+private:
+    QPainter& m_painter;
+    bool m_was;
+};
+
 // Qt's flat-capped 1-pixel line leaves out the pixel at the larger coordinate of its main
 // axis (y when steeper than 45 degrees, else x), which is the end pixel only for lines
 // running right or down.  A line running the other way is drawn one step further along
@@ -141,7 +166,8 @@ void TCanvas::applyPen() const
     pen.setStyle(qtPenStyle(m_pen->Style()));
     const int width = penPixels(*m_pen);
     pen.setWidth(width);
-    pen.setCosmetic(width == 1);
+    // A cosmetic pen stays one device pixel however many device pixels a pixel has.
+    pen.setCosmetic(width == 1 && deviceRatio() == 1);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter->setPen(pen);
@@ -166,6 +192,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (!m_painter) return;
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.empty()) return;
+    if (const qreal ratio = deviceRatio(); ratio != 1) {
+        scaledRectangle(box.x, box.y, box.w, box.h, ratio);
+        return;
+    }
     const bool outline = m_pen->Style() != psClear;
     const int pw = penPixels(*m_pen);
     if (m_brush->Style() != bsClear) {
@@ -208,6 +238,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (!m_painter) return;
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.empty()) return;
+    if (deviceRatio() != 1) {
+        scaledEllipse(box.x, box.y, box.w, box.h);
+        return;
+    }
     const bool outline = m_pen->Style() != psClear;
     const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
@@ -218,6 +252,101 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         applyBrush();
     }
     m_painter->drawEllipse(path);
+}
+
+// The engine's device is what receives the pixels: for a widget its window's backing
+// store, for QWidget::render the target, which may have a ratio of its own.
+qreal TCanvas::deviceRatio() const
+{
+    if (!m_painter) return 1;
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : m_painter->device();
+    return device ? device->devicePixelRatio() : 1;
+}
+
+// The outline is the band a pen of its width draws centred on the edge pixels at ratio 1,
+// moved to whole device pixels; the fill is what lies inside it.
+void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
+{
+    const bool outline = m_pen->Style() != psClear;
+    const int pw = penPixels(*m_pen);
+    const qreal frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
+    const qreal spread = outline ? 0.5 - pw / 2.0 + frame : 0;
+    const qreal l = snapped(x + spread, ratio), t = snapped(y + spread, ratio);
+    const qreal r = snapped(qreal(x) + w - spread, ratio), b = snapped(qreal(y) + h - spread, ratio);
+    const qreal band = outline ? bandWidth(pw, ratio) : 0;
+    const QRectF outer(l, t, r - l, b - t), inner = outer.adjusted(band, band, -band, -band);
+    AntialiasingFor aliased(*m_painter, false);
+    if (m_brush->Style() != bsClear && !inner.isEmpty()) {
+        applyBrush();
+        m_painter->drawRect(inner);
+    }
+    if (!outline) return;
+    applyPen();
+    if (inner.isEmpty()) {
+        m_painter->fillRect(outer, m_painter->pen().color());
+    } else if (qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
+        fillOutlineBand(outer, band);
+    } else {
+        QPen pen = m_painter->pen();
+        pen.setWidthF(band);
+        m_painter->setPen(pen);
+        m_painter->drawRect(outer.adjusted(band / 2, band / 2, -band / 2, -band / 2));
+    }
+}
+
+// Four strips that meet without overlapping, so that a raster pen mode touches each once.
+void TCanvas::fillOutlineBand(const QRectF& outer, qreal thickness)
+{
+    const QColor color = m_painter->pen().color();
+    const qreal l = outer.left(), t = outer.top(), w = outer.width(), h = outer.height();
+    m_painter->fillRect(QRectF(l, t, w, thickness), color);
+    m_painter->fillRect(QRectF(l, t + h - thickness, w, thickness), color);
+    m_painter->fillRect(QRectF(l, t + thickness, thickness, h - 2 * thickness), color);
+    m_painter->fillRect(QRectF(l + w - thickness, t + thickness, thickness, h - 2 * thickness), color);
+}
+
+// The stroke runs through the centres of the pixels the ratio 1 outline passes through.
+void TCanvas::scaledEllipse(int x, int y, int w, int h)
+{
+    const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
+    const QRectF path(x + 0.5 + frame, y + 0.5 + frame, w - 1 - 2 * frame, h - 1 - 2 * frame);
+    AntialiasingFor smooth(*m_painter, true);
+    if (m_pen->Style() != psClear) {
+        applyPen();
+        m_painter->setBrush(qtBrush());
+    } else {
+        applyBrush();
+    }
+    m_painter->drawEllipse(path);
+}
+
+// The pixels a ratio 1 line covers, start included and end left out, as one stroke from
+// the start pixel's leading edge to the last pixel's trailing edge along the main axis.
+// Level and upright lines keep to whole device pixels; slanted ones are antialiased.
+void TCanvas::scaledLine(QPoint from, QPoint to, qreal ratio)
+{
+    const QPoint d = to - from;
+    const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+    if (steps == 0) return;
+    const QPointF half = QPointF(d) / (2.0 * steps);
+    const QPointF centre(0.5, 0.5);
+    QLineF line(QPointF(from) + centre - half, QPointF(to) + centre - half);
+    const bool straight = d.x() == 0 || d.y() == 0;
+    AntialiasingFor smooth(*m_painter, !straight);
+    QPen pen = m_painter->pen();
+    if (straight) {
+        const qreal band = bandWidth(penPixels(*m_pen), ratio);
+        // Across the line: a band of whole device pixels centred as the pen is.
+        const qreal across = snapped((d.x() == 0 ? line.x1() : line.y1()) - band / 2, ratio) + band / 2;
+        if (d.x() == 0)
+            line = QLineF(across, snapped(line.y1(), ratio), across, snapped(line.y2(), ratio));
+        else
+            line = QLineF(snapped(line.x1(), ratio), across, snapped(line.x2(), ratio), across);
+        pen.setWidthF(band);
+    }
+    m_painter->setPen(pen);
+    m_painter->drawLine(line);
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -236,6 +365,10 @@ void TCanvas::LineTo(int x, int y)
     if (!m_painter || m_pen->Style() == psClear) return;
     applyPen();
     const QPoint a(clampCoord(from.X), clampCoord(from.Y)), b(clampCoord(x), clampCoord(y));
+    if (const qreal ratio = deviceRatio(); ratio != 1) {
+        scaledLine(a, b, ratio);
+        return;
+    }
     // A flat-capped line leaves out its last pixel, as the platform's LineTo does.
     if (penPixels(*m_pen) == 1)
         drawLineWithoutEnd(*m_painter, a, b);

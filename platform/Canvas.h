@@ -6,6 +6,10 @@
 // Rules: Rectangle and Ellipse (X1, Y1, X2, Y2) cover columns X1..X2-1 and rows
 // Y1..Y2-1 with the outline inside; LineTo leaves out its end pixel; the pen mode is a
 // raster operation; hatched brushes leave the background showing.
+//
+// On a device with more than one device pixel per pixel (high DPI), a pen is that many
+// device pixels wide, rectangle edges lie on whole device pixels, and ellipses and
+// slanted lines are antialiased; at a ratio of 1 the rules above hold exactly.
 
 #include "Brush.h"
 #include "Font.h"
@@ -14,6 +18,8 @@
 #include "ZelvoPlatformExport.h"
 
 #include <QFont>
+#include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -65,6 +71,12 @@ public:
     void TextRect(const TRect& rect, const QString& text);
 
 private:
+    // Device pixels per canvas pixel of the device painted on.
+    qreal deviceRatio() const;
+    void scaledRectangle(int x, int y, int w, int h, qreal ratio);
+    void scaledEllipse(int x, int y, int w, int h);
+    void scaledLine(QPoint from, QPoint to, qreal ratio);
+    void fillOutlineBand(const QRectF& outer, qreal thickness);
     void applyPen() const;
     QBrush qtBrush() const;
     void applyBrush() const;

@@ -70,6 +70,18 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
     changeBounds({left, top, width, height});
 }
 
+void TGraphicControl::SetHelpKeyword(const QString& keyword)
+{
+    m_helpKeyword = keyword;
+    if (!keyword.isEmpty() && !m_state.testFlag(csLoading)) m_helpType = htKeyword;
+}
+
+void TGraphicControl::SetHelpContext(int context)
+{
+    m_helpContext = context;
+    if (!m_state.testFlag(csLoading)) m_helpType = htContext;
+}
+
 void TGraphicControl::changeBounds(const Bounds& bounds)
 {
     if (bounds == m_bounds) return;

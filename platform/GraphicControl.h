@@ -34,6 +34,9 @@ class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(TCursor Cursor READ Cursor WRITE SetCursor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(Zelvo::Platform::THelpType HelpType READ HelpType WRITE SetHelpType)
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
     // Replaces QWidget's own, so that Qt Designer and QUiLoader place the control through SetBounds.
     Q_PROPERTY(QRect geometry READ geometry WRITE SetGeometry)
 public:
@@ -59,6 +62,15 @@ public:
     void SetCursor(TCursor cursor);
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint) { m_hint = hint; }
+    // Data for the application's help system; the control itself never acts on them.
+    // Setting a keyword selects htKeyword and setting a context htContext, except while
+    // loading, so that a form file gives the same state whatever order it lists them in.
+    THelpType HelpType() const { return m_helpType; }
+    void SetHelpType(THelpType type) { m_helpType = type; }
+    QString HelpKeyword() const { return m_helpKeyword; }
+    void SetHelpKeyword(const QString& keyword);
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int context);
     // Setting ShowHint stops taking it from the parent.
     bool ShowHint() const;
     void SetShowHint(bool show);
@@ -128,6 +140,9 @@ private:
     int m_tag = 0;
     TCursor m_cursor = crDefault;
     QString m_hint;
+    THelpType m_helpType = htContext;
+    QString m_helpKeyword;
+    int m_helpContext = 0;
     bool m_showHint = false;
     bool m_parentShowHint = true;
     QPointer<TPopupMenu> m_popupMenu;

@@ -57,6 +57,10 @@ Q_FLAG_NS(TAnchors)
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
+// Whether a control's help is looked up by HelpKeyword or by HelpContext.
+enum THelpType : std::uint8_t { htKeyword, htContext };
+Q_ENUM_NS(THelpType)
+
 enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
@@ -68,10 +72,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
 
 } // namespace Platform
 
-using Platform::TPenStyle, Platform::TPenMode, Platform::TBrushStyle, Platform::TFontStyle, Platform::TFontStyles,
-    Platform::TFontCharset, Platform::TMouseButton, Platform::TShiftStateFlag, Platform::TShiftState,
-    Platform::TAnchorKind, Platform::TAnchors, Platform::TAlign, Platform::TComponentStateFlag,
-    Platform::TComponentState;
+using Platform::TPenStyle, Platform::TPenMode, Platform::TBrushStyle, Platform::TFontStyle,
+    Platform::TFontStyles, Platform::TFontCharset, Platform::TMouseButton, Platform::TShiftStateFlag, Platform::TShiftState,
+    Platform::TAnchorKind, Platform::TAnchors, Platform::TAlign, Platform::THelpType,
+    Platform::TComponentStateFlag, Platform::TComponentState;
 using Platform::psSolid, Platform::psDash, Platform::psDot, Platform::psDashDot, Platform::psDashDotDot,
     Platform::psClear, Platform::psInsideFrame, Platform::pmBlack, Platform::pmWhite, Platform::pmNop,
     Platform::pmNot, Platform::pmCopy, Platform::pmNotCopy, Platform::pmMergePenNot, Platform::pmMaskPenNot,
@@ -88,7 +92,7 @@ using Platform::psSolid, Platform::psDash, Platform::psDot, Platform::psDashDot,
     Platform::mbRight, Platform::mbMiddle, Platform::ssShift, Platform::ssAlt, Platform::ssCtrl,
     Platform::ssLeft, Platform::ssRight, Platform::ssMiddle, Platform::ssDouble, Platform::akLeft,
     Platform::akTop, Platform::akRight, Platform::akBottom, Platform::alNone, Platform::alTop,
-    Platform::alBottom, Platform::alLeft, Platform::alRight, Platform::alClient, Platform::csLoading,
-    Platform::csDesigning;
+    Platform::alBottom, Platform::alLeft, Platform::alRight, Platform::alClient, Platform::htKeyword,
+    Platform::htContext, Platform::csLoading, Platform::csDesigning;
 
 } // namespace Zelvo

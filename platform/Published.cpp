@@ -26,21 +26,26 @@ struct PublishedClass {
 PublishedClass describe(const QMetaObject& meta)
 {
     PublishedClass c;
-    for (int i = 0; i < meta.propertyCount(); ++i) {
-        const QMetaProperty p = meta.property(i);
-        const char first = p.name()[0];
-        if (first < 'A' || first > 'Z') continue;
-        c.properties << p;
-        c.byName.insert(QString::fromLatin1(p.name()), p);
-    }
+    QSet<QByteArray> last;
     for (int i = 0; i < meta.classInfoCount(); ++i) {
         const QMetaClassInfo info = meta.classInfo(i);
         const QByteArray key(info.name());
         if (key == "AlwaysStored")
             for (const QByteArray& name : QByteArray(info.value()).split(',')) c.alwaysStored.insert(name);
+        else if (key == "PublishedLast")
+            for (const QByteArray& name : QByteArray(info.value()).split(',')) last.insert(name);
         else if (key.startsWith("StoredUnless:"))
             c.storedUnless.insert(key.mid(qstrlen("StoredUnless:")), QByteArray(info.value()));
     }
+    QList<QMetaProperty> trailing;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty p = meta.property(i);
+        const char first = p.name()[0];
+        if (first < 'A' || first > 'Z') continue;
+        (last.contains(QByteArray(p.name())) ? trailing : c.properties) << p;
+        c.byName.insert(QString::fromLatin1(p.name()), p);
+    }
+    c.properties << trailing;
     return c;
 }
 

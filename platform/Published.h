@@ -1,6 +1,8 @@
 #pragma once
 // What form files store of an object: its published properties (Qt's own properties
-// start in lower case, ours in upper case), in declaration order, base classes first.
+// start in lower case, ours in upper case), in declaration order, base classes first;
+// except that the names a class lists in Q_CLASSINFO("PublishedLast", "A,B") come after
+// every published property of its descendants, in their declaration order.
 
 #include "ZelvoPlatformExport.h"
 

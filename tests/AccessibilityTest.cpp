@@ -1,0 +1,161 @@
+// What assistive tools get from the four controls: a role they announce, a name, a
+// description with the geometry, a focusable state with keyboard sizing, and events
+// when the bounds change.
+
+#include "ShapeTestHost.h"
+
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoSquare.h>
+
+#include <QAccessible>
+#include <functional>
+
+using namespace Zelvo;
+
+namespace {
+
+using Factory = std::function<TZelvoSizingShape*(ShapeTestHost&)>;
+
+template <typename Control>
+Factory factory()
+{
+    return [](ShapeTestHost& host) -> TZelvoSizingShape* { return host.create<Control>(100, 122, 100, 100); };
+}
+
+struct Update {
+    QObject* object;
+    QAccessible::Event type;
+};
+QList<Update> g_updates;
+
+void recordUpdate(QAccessibleEvent* event)
+{
+    g_updates << Update{event->object(), event->type()};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void classes_data();
+    void roleNameAndDescription_data() { classes_data(); }
+    void roleNameAndDescription();
+    void descriptionFollowsBounds_data() { classes_data(); }
+    void descriptionFollowsBounds();
+    void boundsChangesAreAnnounced_data() { classes_data(); }
+    void boundsChangesAreAnnounced();
+    void focusableOnlyWithKeyboardSizing_data() { classes_data(); }
+    void focusableOnlyWithKeyboardSizing();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(recordUpdate);
+    QAccessible::setActive(true);
+}
+
+void AccessibilityTest::classes_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rect") << factory<TZelvoRect>() << "rectangle";
+    QTest::newRow("square") << factory<TZelvoSquare>() << "square";
+    QTest::newRow("circ") << factory<TZelvoCirc>() << "circle";
+    QTest::newRow("ellipse") << factory<TZelvoEllipse>() << "ellipse";
+}
+
+void AccessibilityTest::roleNameAndDescription()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, kind);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host);
+    shape->setObjectName(QStringLiteral("shape1"));
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+    QVERIFY(face);
+    QVERIFY(face->isValid());
+    QCOMPARE(face->role(), QAccessible::Graphic);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("shape1"));
+    QCOMPARE(face->text(QAccessible::Description), kind + QStringLiteral(", 100 by 100 at 100, 122"));
+    QCOMPARE(face->rect().size(), QSize(100, 100));
+
+    shape->SetHint(QStringLiteral("Drag me"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Drag me"));
+    shape->SetBounds(-5, 7, 60, 45);
+    QCOMPARE(face->text(QAccessible::Description), kind + QStringLiteral(", 60 by 45 at -5, 7"));
+}
+
+// Qt hands updates to the installed handler only while a platform accessibility bridge
+// is active, which no headless platform has.
+#define SKIP_UNLESS_UPDATES_ARE_DELIVERED()                                                                  \
+    if (!QAccessible::isActive()) QSKIP("no active accessibility bridge: Qt delivers no updates here")
+
+void AccessibilityTest::descriptionFollowsBounds()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, kind);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+    host.drag(shape, QPoint(50, 50), QPoint(60, 55));
+    QCOMPARE(face->text(QAccessible::Description), kind + QStringLiteral(", 100 by 100 at 110, 127"));
+    QCOMPARE(face->rect().topLeft(), host.window.mapToGlobal(QPoint(110, 127)));
+}
+
+void AccessibilityTest::boundsChangesAreAnnounced()
+{
+    SKIP_UNLESS_UPDATES_ARE_DELIVERED();
+    QFETCH(Factory, make);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host);
+    g_updates.clear();
+    shape->SetLeft(130);
+
+    QList<QAccessible::Event> types;
+    for (const Update& u : std::as_const(g_updates))
+        if (u.object == shape) types << u.type;
+    QVERIFY(types.contains(QAccessible::LocationChanged));
+    QVERIFY(types.contains(QAccessible::DescriptionChanged));
+
+    // A drag is a series of such changes.
+    g_updates.clear();
+    host.drag(shape, QPoint(50, 50), QPoint(60, 55));
+    int locations = 0;
+    for (const Update& u : std::as_const(g_updates))
+        locations += u.object == shape && u.type == QAccessible::LocationChanged;
+    QCOMPARE(locations, 2);
+}
+
+void AccessibilityTest::focusableOnlyWithKeyboardSizing()
+{
+    QFETCH(Factory, make);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+    QVERIFY(!face->state().focusable);
+
+    g_updates.clear();
+    shape->SetKeyboardSizing(true);
+    QVERIFY(face->state().focusable);
+    if (QAccessible::isActive()) {
+        bool announced = false;
+        for (const Update& u : std::as_const(g_updates))
+            announced |= u.object == shape && u.type == QAccessible::StateChanged;
+        QVERIFY(announced);
+    }
+
+    QApplication::setActiveWindow(&host.window);
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+    shape->setFocus();
+    QVERIFY(face->state().focused);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
