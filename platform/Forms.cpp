@@ -62,7 +62,7 @@ void TForm::SetBorderStyle(TBorderStyle style)
     if (fixed) setFixedSize(size());
 }
 
-void TForm::EndLoading()
+void TForm::Loaded()
 {
     if (m_borderStyle != bsSizeable) setFixedSize(size());
     applyTabOrder(this);

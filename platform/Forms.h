@@ -49,14 +49,12 @@ public:
     // Shows the form modally and returns its modal result (0 when closed by the frame).
     int ShowModal();
 
-    void BeginLoading() override {}
-    void EndLoading() override;
-
     TNotifyEvent OnCreate;
 
 protected:
     // Reads the layout from a Qt resource, binding the events to handlers.
     void LoadLayout(const QString& resource, const THandlerTable& handlers);
+    void Loaded() override;
     // Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
     void showEvent(QShowEvent* event) override;

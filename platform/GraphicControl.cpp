@@ -74,7 +74,7 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
     m_bounds = bounds;
     placeWidget();
     Invalidate();
-    if (!m_state.testFlag(csLoading)) Resize();
+    if (!Loading()) Resize();
 }
 
 void TGraphicControl::placeWidget()
@@ -90,7 +90,7 @@ void TGraphicControl::adoptWidgetGeometry()
     const QRect g = geometry();
     if (g == widgetGeometryFor(m_bounds)) return;
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
-    if (!m_state.testFlag(csLoading)) Resize();
+    if (!Loading()) Resize();
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event)
@@ -136,17 +136,6 @@ void TGraphicControl::SetDesigning(bool designing)
 {
     m_state.setFlag(csDesigning, designing);
     Invalidate();
-}
-
-void TGraphicControl::BeginLoading()
-{
-    m_state |= csLoading;
-}
-
-void TGraphicControl::EndLoading()
-{
-    m_state &= ~TComponentState(csLoading);
-    Loaded();
 }
 
 void TGraphicControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
