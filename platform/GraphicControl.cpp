@@ -205,12 +205,16 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
     MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
+// The context menu of a right click opens once the button is up and MouseUp has run, so
+// the control has finished with the press before the menu takes the mouse.
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     TMouseButton button;
     if (!mouseButtonOf(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
+    const QPointer<TGraphicControl> alive(this);
     MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
+    if (alive && button == mbRight && rect().contains(p)) contextPopup(p, event->globalPosition().toPoint());
 }
 
 void TGraphicControl::enterEvent(QEnterEvent*)
@@ -223,10 +227,17 @@ void TGraphicControl::leaveEvent(QEvent*)
     MouseLeave();
 }
 
+// Qt asks for a mouse's context menu as the button goes down (on most systems); the
+// release opens it instead.  The keyboard's menu key opens it at once.
 void TGraphicControl::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() != QContextMenuEvent::Mouse) contextPopup(event->pos(), event->globalPos());
+}
+
+void TGraphicControl::contextPopup(QPoint at, QPoint global)
+{
     bool handled = false;
-    OnContextPopup(this, TPoint{event->pos().x(), event->pos().y()}, handled);
+    OnContextPopup(this, TPoint{at.x(), at.y()}, handled);
     if (handled || !m_popupMenu) return;
-    m_popupMenu->Popup(event->globalPos().x(), event->globalPos().y());
+    m_popupMenu->Popup(global.x(), global.y());
 }

@@ -111,6 +111,8 @@ private:
         friend bool operator==(const Bounds&, const Bounds&) = default;
     };
     void changeBounds(const Bounds& bounds);
+    // Raises OnContextPopup and, unless a handler took it, shows PopupMenu at global.
+    void contextPopup(QPoint at, QPoint global);
     void placeWidget();
     void adoptWidgetGeometry();
 
