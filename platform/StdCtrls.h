@@ -17,6 +17,8 @@
 // access key, and CR or CR LF breaks the line.  For a label, the text to show.
 QString CaptionToLabelText(const QString& caption);
 
+class TItemHeightDelegate;
+
 class TLabel : public TControlOf<QLabel> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -96,7 +98,7 @@ class TComboBox : public TControlOf<QComboBox> {
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 public:
     explicit TComboBox(QWidget* owner = nullptr);
-    int ItemHeight() const { return m_itemHeight; }
+    int ItemHeight() const;
     void SetItemHeight(int height);
     QStringList Items() const;
     void SetItems(const QStringList& items);
@@ -109,7 +111,7 @@ protected:
     void Loaded() override;
 
 private:
-    int m_itemHeight = 16;
+    TItemHeightDelegate* m_delegate;
     int m_pendingIndex = -1;
 };
 
