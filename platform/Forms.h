@@ -54,6 +54,16 @@ public:
 protected:
     // Reads the layout from a Qt resource, binding the events to handlers.
     void LoadLayout(const QString& resource, const THandlerTable& handlers);
+    // The layout's object of that name and class; a layout without it is an error.
+    template <typename T>
+    T* Field(const char* name) const
+    {
+        T* object = findChild<T*>(QLatin1String(name));
+        if (!object)
+            throw Exception(QStringLiteral("The layout of %1 has no %2 of class %3")
+                                .arg(objectName(), QLatin1String(name), QLatin1String(T::staticMetaObject.className())));
+        return object;
+    }
     void Loaded() override;
     // Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
@@ -67,5 +77,5 @@ private:
     TPosition m_position = poDesigned;
     TBorderStyle m_borderStyle = bsSizeable;
     bool m_showHint = false;
-    bool m_placed = false;
+    bool m_shown = false;
 };
