@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -38,6 +39,20 @@ QWidget* findInForm(const QString& form, const QString& name)
 
 QImage rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// The columns holding the darkest pixels (text ink, not frames) of image within area.
+QPair<int, int> inkColumns(const QImage& image, const QRect& area)
+{
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 64) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
 int textWidth(const QWidget* w, const QString& text)
 {
     return w->fontMetrics().horizontalAdvance(text, Qt::TextShowMnemonic);
@@ -54,6 +69,8 @@ private slots:
 
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void captionInkIsWhole_data();
+    void captionInkIsWhole();
     void groupFramesPassAboveTheirControls_data();
     void groupFramesPassAboveTheirControls();
     void groupTitleSitsOnTheFrameLine();
@@ -144,6 +161,62 @@ void PlatformStyleTest::captionsShowWhole()
         // The text's line fits the field's height too.
         QVERIFY(combo->fontMetrics().height() <= field.height());
     }
+}
+
+void PlatformStyleTest::captionInkIsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item"); // for a drop-down list, the item shown; else -1
+    QTest::newRow("CenterMark cmCustom") << "CenterMark" << 2;
+    QTest::newRow("boxpos bpOutside") << "boxpos" << 2;
+    QTest::newRow("DefaultCursor crHourGlass") << "DefaultCursor" << 6;
+    QTest::newRow("NormalDisplayFontbtn") << "NormalDisplayFontbtn" << -1;
+    QTest::newRow("ActiveDisplayFontbtn") << "ActiveDisplayFontbtn" << -1;
+    QTest::newRow("NBBrush") << "NBBrush" << -1;
+    QTest::newRow("ActiveAnimation") << "ActiveAnimation" << -1;
+    QTest::newRow("ActiveBoxAnimation") << "ActiveBoxAnimation" << -1;
+}
+
+// What the window shows of a caption is as wide as the caption drawn with room to spare:
+// nothing of it is cut off.
+void PlatformStyleTest::captionInkIsWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(int, item);
+    QWidget* w = findInForm(ZelvoRectDemo->objectName(), name);
+    QVERIFY(w);
+    QString text;
+    int shownBefore = -1;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        shownBefore = combo->currentIndex();
+        combo->setCurrentIndex(item); // by code: no handler runs
+        text = combo->currentText();
+    } else {
+        text = w->property("text").toString();
+    }
+    const QImage shown = rendered(w);
+    // Inside any frame; drop-down lists without their arrow.
+    QRect area = w->rect().adjusted(2, 2, -2, -2);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        area.setRight(w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).left() - 1);
+    }
+    const auto [first, last] = inkColumns(shown, area);
+
+    QImage free(w->fontMetrics().horizontalAdvance(text) + 40, w->height(), QImage::Format_RGB32);
+    free.fill(Qt::white);
+    {
+        QPainter painter(&free);
+        painter.setFont(w->font());
+        painter.setPen(Qt::black);
+        painter.drawText(free.rect(), Qt::AlignCenter, text);
+    }
+    const auto [freeFirst, freeLast] = inkColumns(free, free.rect());
+    QVERIFY(first >= 0 && freeFirst >= 0);
+    QVERIFY2(qAbs((last - first) - (freeLast - freeFirst)) <= 1,
+             qPrintable(QStringLiteral("%1 shows %2 pixels wide of %3").arg(text).arg(last - first + 1).arg(freeLast - freeFirst + 1)));
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setCurrentIndex(shownBefore);
 }
 
 void PlatformStyleTest::groupFramesPassAboveTheirControls_data()
