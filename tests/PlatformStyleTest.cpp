@@ -9,6 +9,7 @@
 #include "PenDialog.h"
 #include "main.h"
 
+#include <Color.h>
 #include <ExceptionHandler.h>
 #include <StdCtrls.h>
 #include <StandardClasses.h>
@@ -233,7 +234,7 @@ void PlatformStyleTest::groupFramesPassAboveTheirControls()
     auto* box = ZelvoRectDemo->findChild<QGroupBox*>(name);
     QVERIFY(box);
     const QImage image = rendered(box);
-    const QRgb face = image.pixel(image.width() / 2, image.height() - 4);
+    const QRgb face = ColorToQColor(clBtnFace).rgb(); // the window shows around the frame
     int frameTop = -1;
     for (int y = 0; y < image.height() && frameTop < 0; ++y)
         if (image.pixel(image.width() - 6, y) != face) frameTop = y;
@@ -251,7 +252,7 @@ void PlatformStyleTest::groupTitleSitsOnTheFrameLine()
     auto* box = ZelvoRectDemo->findChild<QGroupBox*>(QStringLiteral("Boxes"));
     QVERIFY(box);
     const QImage image = rendered(box);
-    const QRgb face = image.pixel(image.width() / 2, image.height() - 4);
+    const QRgb face = ColorToQColor(clBtnFace).rgb(); // the window shows around the frame
     int line = -1;
     for (int y = 0; y < image.height() && line < 0; ++y)
         if (image.pixel(image.width() - 6, y) != face) line = y;
@@ -259,11 +260,16 @@ void PlatformStyleTest::groupTitleSitsOnTheFrameLine()
     const int titleWidth = textWidth(box, box->title());
     QVERIFY(image.pixel(3, line) != face);                      // the line before the title
     QVERIFY(image.pixel(8 + titleWidth + 6, line) != face);      // and after it
-    int inkAbove = 0, inkBelow = 0;                              // the title across the line
+    // Under the title the line is broken off, and the title's text reaches above and
+    // below the line's row.
+    const QRgb lineColour = image.pixel(image.width() - 6, line);
+    int lineUnderTitle = 0, inkAbove = 0, inkBelow = 0;
     for (int x = 9; x < 8 + titleWidth; ++x) {
-        for (int y = 0; y < line; ++y) inkAbove += image.pixel(x, y) != face;
-        for (int y = line + 2; y < line + 8; ++y) inkBelow += image.pixel(x, y) != face;
+        lineUnderTitle += image.pixel(x, line) == lineColour;
+        for (int y = 0; y < line; ++y) inkAbove += qGray(image.pixel(x, y)) < 64;
+        for (int y = line + 2; y < line + 6; ++y) inkBelow += qGray(image.pixel(x, y)) < 64;
     }
+    QVERIFY2(lineUnderTitle < titleWidth / 4, qPrintable(QString::number(lineUnderTitle)));
     QVERIFY(inkAbove > 0);
     QVERIFY(inkBelow > 0);
 }
