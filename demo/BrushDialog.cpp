@@ -28,13 +28,27 @@ TBrushWin::TBrushWin(QWidget* parent) : TForm(parent)
     LoadLayout(QStringLiteral(":/forms/BrushDialog.frm"),
                THandlerTable{MakeHandler<TNotifyEvent>(QStringLiteral("colorboxSelect"), [this](TObject* s) { colorboxSelect(s); }),
                              MakeHandler<TNotifyEvent>(QStringLiteral("styleboxChange"), [this](TObject* s) { styleboxChange(s); })});
-    Shape1 = findChild<TShape*>(QStringLiteral("Shape1"));
-    colorbox = findChild<TColorBox*>(QStringLiteral("colorbox"));
-    stylebox = findChild<TComboBox*>(QStringLiteral("stylebox"));
-    OKbtn = findChild<TButton*>(QStringLiteral("OKbtn"));
-    Cancelbtn = findChild<TButton*>(QStringLiteral("Cancelbtn"));
+    Shape1 = Field<TShape>("Shape1");
+    colorbox = Field<TColorBox>("colorbox");
+    stylebox = Field<TComboBox>("stylebox");
+    OKbtn = Field<TButton>("OKbtn");
+    Cancelbtn = Field<TButton>("Cancelbtn");
     DoCreate();
 }
 
 void TBrushWin::colorboxSelect(TObject*) { Shape1->Brush()->SetColor(colorbox->Selected()); }
 void TBrushWin::styleboxChange(TObject*) { Shape1->Brush()->SetStyle(StyleOfItem(stylebox->ItemIndex())); }
+
+void TBrushWin::Load(TColor color, TBrushStyle style)
+{
+    colorbox->SetSelected(color);
+    stylebox->SetItemIndex(ItemOfStyle(style));
+    Shape1->Brush()->SetColor(color);
+    Shape1->Brush()->SetStyle(style);
+}
+
+void TBrushWin::Store(TBrush* brush) const
+{
+    brush->SetColor(colorbox->Selected());
+    brush->SetStyle(StyleOfItem(stylebox->ItemIndex()));
+}

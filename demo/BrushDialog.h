@@ -12,6 +12,11 @@ class TBrushWin : public TForm {
 public:
     explicit TBrushWin(QWidget* parent = nullptr);
 
+    // Shows a brush's values in the controls and the preview.
+    void Load(TColor color, TBrushStyle style);
+    // Writes the values the controls show into brush, in place.
+    void Store(TBrush* brush) const;
+
     // The style list shows bsBDiagonal before bsFDiagonal, so items and styles are mapped.
     static int ItemOfStyle(TBrushStyle style);
     static TBrushStyle StyleOfItem(int item);

@@ -3,6 +3,7 @@
 // window to DIR and exits instead, for machines without a display.
 
 #include "BrushDialog.h"
+#include "DemoApplication.h"
 #include "MoreCompsWin.h"
 #include "PenDialog.h"
 #include "main.h"
@@ -19,8 +20,6 @@
 using namespace Zelvo;
 
 namespace {
-
-const QString kTitle = QStringLiteral("Zelvo Components Pack v1.01 Demo");
 
 int writeScreenshots(const QString& folder)
 {
@@ -49,7 +48,7 @@ int writeScreenshots(const QString& folder)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(kTitle);
+    SetUpDemoApplication();
 
     QCommandLineParser parser;
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -60,7 +59,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     SetExceptionHandler([](const QString& message) {
-        QMessageBox::critical(QApplication::activeWindow(), kTitle, message);
+        QMessageBox::critical(QApplication::activeWindow(), DemoTitle, message);
     });
     RegisterStandardClasses();
     RegisterZelvoComponents();

@@ -12,6 +12,11 @@ class TPenWin : public TForm {
 public:
     explicit TPenWin(QWidget* parent = nullptr);
 
+    // Shows a pen's values in the controls and the preview.
+    void Load(TColor color, int width, TPenStyle style, TPenMode mode);
+    // Writes the values the controls show into pen, in place.
+    void Store(TPen* pen) const;
+
     TShape* Shape1 = nullptr;
     TColorBox* ColorBox = nullptr;
     TComboBox* stylebox = nullptr;
@@ -21,6 +26,7 @@ public:
     TButton* Cancelbtn = nullptr;
 
 private:
+    static void assign(TPen* pen, TColor color, int width, TPenStyle style, TPenMode mode);
     void ColorBoxSelect(TObject* sender);
     void widthboxChange(TObject* sender);
     void styleboxChange(TObject* sender);

@@ -42,14 +42,6 @@ TZelvoRectDemo* CreateDemoForms(const QString& shortcutFolder)
     return form;
 }
 
-template <typename T>
-T* TZelvoRectDemo::field(const char* name) const
-{
-    T* object = findChild<T*>(QLatin1String(name));
-    if (!object) throw Exception(QStringLiteral("The layout has no %1").arg(QLatin1String(name)));
-    return object;
-}
-
 THandlerTable TZelvoRectDemo::handlers()
 {
     THandlerTable table;
@@ -95,24 +87,24 @@ THandlerTable TZelvoRectDemo::handlers()
 
 void TZelvoRectDemo::bindFields()
 {
-    sr = field<TZelvoRect>("sr");
-    Label6 = field<TLabel>("Label6");
-    Label9 = field<TLabel>("Label9");
-    ActiveAnimation = field<TCheckBox>("ActiveAnimation");
-    ActiveBoxAnimation = field<TCheckBox>("ActiveBoxAnimation");
-    AutoHideBoxes = field<TCheckBox>("AutoHideBoxes");
-    DisplayInfo = field<TCheckBox>("DisplayInfo");
-    PP = field<TCheckBox>("PP");
-    boxpos = field<TComboBox>("boxpos");
-    CenterMark = field<TComboBox>("CenterMark");
-    DefaultCursor = field<TComboBox>("DefaultCursor");
-    boxsize = field<TSpinEdit>("boxsize");
-    CenterMarkRadius = field<TSpinEdit>("CenterMarkRadius");
-    DisplayInfoFormat = field<TMemo>("DisplayInfoFormat");
-    DFont = field<TFontDialog>("DFont");
-    ADFont = field<TFontDialog>("ADFont");
-    images = field<TImageList>("images");
-    OpenPictureDialog1 = field<TOpenPictureDialog>("OpenPictureDialog1");
+    sr = Field<TZelvoRect>("sr");
+    Label6 = Field<TLabel>("Label6");
+    Label9 = Field<TLabel>("Label9");
+    ActiveAnimation = Field<TCheckBox>("ActiveAnimation");
+    ActiveBoxAnimation = Field<TCheckBox>("ActiveBoxAnimation");
+    AutoHideBoxes = Field<TCheckBox>("AutoHideBoxes");
+    DisplayInfo = Field<TCheckBox>("DisplayInfo");
+    PP = Field<TCheckBox>("PP");
+    boxpos = Field<TComboBox>("boxpos");
+    CenterMark = Field<TComboBox>("CenterMark");
+    DefaultCursor = Field<TComboBox>("DefaultCursor");
+    boxsize = Field<TSpinEdit>("boxsize");
+    CenterMarkRadius = Field<TSpinEdit>("CenterMarkRadius");
+    DisplayInfoFormat = Field<TMemo>("DisplayInfoFormat");
+    DFont = Field<TFontDialog>("DFont");
+    ADFont = Field<TFontDialog>("ADFont");
+    images = Field<TImageList>("images");
+    OpenPictureDialog1 = Field<TOpenPictureDialog>("OpenPictureDialog1");
 }
 
 void TZelvoRectDemo::FormCreate(TObject*)
@@ -195,32 +187,12 @@ void TZelvoRectDemo::srPaint(TObject*)
 
 void TZelvoRectDemo::SetPenParams(TColor color, int width, TPenStyle style, TPenMode mode)
 {
-    PenWin->ColorBox->SetSelected(color);
-    PenWin->widthbox->SetValue(width);
-    PenWin->stylebox->SetItemIndex(style);
-    PenWin->modebox->SetItemIndex(mode);
-    TPen* preview = PenWin->Shape1->Pen();
-    preview->SetColor(color);
-    preview->SetWidth(width);
-    preview->SetStyle(style);
-    preview->SetMode(mode);
+    PenWin->Load(color, width, style, mode);
 }
 
-void TZelvoRectDemo::SetPen(TPen* pen)
-{
-    pen->SetColor(PenWin->ColorBox->Selected());
-    pen->SetWidth(PenWin->widthbox->Value());
-    pen->SetStyle(TPenStyle(PenWin->stylebox->ItemIndex()));
-    pen->SetMode(TPenMode(PenWin->modebox->ItemIndex()));
-}
+void TZelvoRectDemo::SetPen(TPen* pen) { PenWin->Store(pen); }
 
-void TZelvoRectDemo::SetBrushParams(TColor color, TBrushStyle style)
-{
-    BrushWin->colorbox->SetSelected(color);
-    BrushWin->stylebox->SetItemIndex(TBrushWin::ItemOfStyle(style));
-    BrushWin->Shape1->Brush()->SetColor(color);
-    BrushWin->Shape1->Brush()->SetStyle(style);
-}
+void TZelvoRectDemo::SetBrushParams(TColor color, TBrushStyle style) { BrushWin->Load(color, style); }
 
 void TZelvoRectDemo::editPen(TPen* pen)
 {
@@ -231,9 +203,7 @@ void TZelvoRectDemo::editPen(TPen* pen)
 void TZelvoRectDemo::editBrush(TBrush* brush)
 {
     SetBrushParams(brush->Color(), brush->Style());
-    if (BrushWin->ShowModal() != mrOk) return;
-    brush->SetColor(BrushWin->colorbox->Selected());
-    brush->SetStyle(TBrushWin::StyleOfItem(BrushWin->stylebox->ItemIndex()));
+    if (BrushWin->ShowModal() == mrOk) BrushWin->Store(brush);
 }
 
 void TZelvoRectDemo::Button1Click(TObject*)

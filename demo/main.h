@@ -41,8 +41,6 @@ public:
 private:
     THandlerTable handlers();
     void bindFields();
-    template <typename T>
-    T* field(const char* name) const;
 
     void FormCreate(TObject* sender);
     void ActiveAnimationClick(TObject* sender);

@@ -72,14 +72,18 @@ void TAnchoring::watchParent(QWidget* parent)
     if (m_watcher) m_watcher->add(this);
 }
 
-// The distances to the right and bottom edges are taken whenever the control moves or
-// resizes, so they always describe where the control was last put.
+// The distances to the right and bottom edges are taken whenever the control is moved or
+// resized by anyone but its anchoring, so they always describe where it was last put.
+// Following a small parent may clamp a size at 0; the distances stay, so the control
+// comes back to its place when the parent grows again.
 void TAnchoring::capture()
 {
     QWidget* parent = m_control->parentWidget();
     watchParent(parent);
     if (!parent) return;
     const QRect g = m_control->geometry();
+    if (m_followed && g == *m_followed) return;
+    m_followed.reset();
     m_right = parent->width() - (g.x() + g.width());
     m_bottom = parent->height() - (g.y() + g.height());
 }
@@ -102,7 +106,9 @@ void TAnchoring::follow()
         else
             g.moveTop(parent->height() - m_bottom - g.height());
     }
-    if (g != m_control->geometry()) m_place(g);
+    if (g == m_control->geometry()) return;
+    m_followed = g;
+    m_place(g);
 }
 
 void TAnchoring::controlEvent(const QEvent* event)

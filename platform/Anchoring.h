@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QWidget;
@@ -39,6 +40,8 @@ private:
     std::function<void(const QRect&)> m_place;
     int m_right = 0;
     int m_bottom = 0;
+    // The bounds the anchoring last gave, until someone else moves or resizes the control.
+    std::optional<QRect> m_followed;
 };
 
 } // namespace Zelvo

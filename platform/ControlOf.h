@@ -1,7 +1,7 @@
 #pragma once
 // TControlOf<W>: a Qt widget W as one of the platform's windowed standard controls:
 // bounds as Left, Top, Width and Height, Anchors, TabOrder, Hint, and the loading state
-// that form files set.  Each concrete control publishes these with ZELVO_CONTROL_PROPERTIES.
+// that form files set (TLoadable).  Each concrete control publishes these with ZELVO_CONTROL_PROPERTIES.
 
 #include "Anchoring.h"
 #include "ExceptionHandler.h"
@@ -33,17 +33,7 @@ public:
     QString Hint() const { return this->toolTip(); }
     void SetHint(const QString& hint) { this->setToolTip(hint); }
 
-    void BeginLoading() override { m_loading = true; }
-    void EndLoading() override
-    {
-        m_loading = false;
-        Loaded();
-    }
-    bool Loading() const { return m_loading; }
-
 protected:
-    virtual void Loaded() {}
-
     bool event(QEvent* event) override
     {
         m_anchoring.controlEvent(event);
@@ -60,7 +50,6 @@ protected:
 private:
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     int m_tabOrder = -1;
-    bool m_loading = false;
     TAnchoring m_anchoring{this, [this] { return m_anchors; }, [this](const QRect& r) { this->setGeometry(r); }};
 };
 

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <cmath>
 
 namespace Zelvo {
 
@@ -28,18 +27,7 @@ bool TFontDialog::Execute()
     QFontDialog dialog(m_font->ToQFont(), dialogParent());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return false;
-    const QFont chosen = dialog.selectedFont();
-    m_font->SetName(chosen.family());
-    if (chosen.pixelSize() > 0)
-        m_font->SetHeight(-chosen.pixelSize());
-    else
-        m_font->SetSize(static_cast<int>(std::lround(chosen.pointSizeF())));
-    TFontStyles style;
-    if (chosen.bold()) style |= fsBold;
-    if (chosen.italic()) style |= fsItalic;
-    if (chosen.underline()) style |= fsUnderline;
-    if (chosen.strikeOut()) style |= fsStrikeOut;
-    m_font->SetStyle(style);
+    m_font->AssignQFont(dialog.selectedFont());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ExtCtrls.h"
 
+#include "ItemHeightDelegate.h"
+
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QKeyEvent>
@@ -71,6 +73,7 @@ int firstExtendedIndex() { return ColorIdents().indexOf(QStringLiteral("clMoneyG
 TColorBox::TColorBox(QWidget* owner) : TControlOf(owner)
 {
     setEditable(false);
+    setItemDelegate(new TItemHeightDelegate(this));
     fill();
     connect(this, &QComboBox::activated, this, [this](int index) { userChose(index); });
 }

@@ -1,6 +1,7 @@
 #include "Font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Zelvo {
@@ -14,6 +15,17 @@ int mulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
     const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
     return SaturateToInt(q);
 }
+
+// Each style and the Qt font attribute that shows it, for both directions.
+struct StyleAttribute {
+    TFontStyle style;
+    bool (QFont::*get)() const;
+    void (QFont::*set)(bool);
+};
+constexpr StyleAttribute kStyleAttributes[] = {{fsBold, &QFont::bold, &QFont::setBold},
+                                               {fsItalic, &QFont::italic, &QFont::setItalic},
+                                               {fsUnderline, &QFont::underline, &QFont::setUnderline},
+                                               {fsStrikeOut, &QFont::strikeOut, &QFont::setStrikeOut}};
 
 void registerFallbacks()
 {
@@ -66,11 +78,21 @@ QFont TFont::ToQFont() const
     constexpr int kMaxPixels = 4096;
     const std::int64_t pixels = std::llabs(static_cast<std::int64_t>(m_height));
     font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels == 0 ? 13 : pixels, 1, kMaxPixels)));
-    font.setBold(m_style.testFlag(fsBold));
-    font.setItalic(m_style.testFlag(fsItalic));
-    font.setUnderline(m_style.testFlag(fsUnderline));
-    font.setStrikeOut(m_style.testFlag(fsStrikeOut));
+    for (const StyleAttribute& a : kStyleAttributes) (font.*a.set)(m_style.testFlag(a.style));
     return font;
+}
+
+void TFont::AssignQFont(const QFont& font)
+{
+    SetName(font.family());
+    if (font.pixelSize() > 0)
+        SetHeight(-font.pixelSize());
+    else
+        SetSize(static_cast<int>(std::lround(font.pointSizeF())));
+    TFontStyles style;
+    for (const StyleAttribute& a : kStyleAttributes)
+        if ((font.*a.get)()) style |= a.style;
+    SetStyle(style);
 }
 
 } // namespace Zelvo

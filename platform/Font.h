@@ -47,6 +47,8 @@ public:
 
     // The Qt font that draws this font; names missing here fall back to a sans-serif.
     QFont ToQFont() const;
+    // Takes the family, size and style of a Qt font (colour and charset stay).
+    void AssignQFont(const QFont& font);
 
 private:
     TFontCharset m_charset = DEFAULT_CHARSET;

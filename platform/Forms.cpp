@@ -70,7 +70,7 @@ void TForm::SetBorderStyle(TBorderStyle style)
     if (fixed) setFixedSize(size());
 }
 
-void TForm::EndLoading()
+void TForm::Loaded()
 {
     if (m_borderStyle != bsSizeable) setFixedSize(size());
     applyTabOrder(this);
@@ -96,32 +96,34 @@ int TForm::ShowModal()
 void TForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_placed) return;
-    m_placed = true;
+    // Centred on the screen the first time only; over the main form at every showing.
+    const bool first = !m_shown;
+    m_shown = true;
     QRect area;
-    if (m_position == poScreenCenter && screen()) area = screen()->availableGeometry();
+    if (m_position == poScreenCenter && first && screen()) area = screen()->availableGeometry();
     if (m_position == poMainFormCenter) {
         const QWidget* main = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
         if (main && main != this) area = main->frameGeometry();
     }
-    if (area.isValid()) move(area.center() - rect().center());
+    // move() places the frame, so it is the frame that is centred.
+    if (area.isValid()) move(area.center() - QRect(QPoint(), frameGeometry().size()).center());
 }
 
-// Escape presses the form's Cancel button when it is shown modally; a main window stays.
+// Escape presses the form's Cancel button, when it has one; it never closes a form by
+// itself (a form closes through its buttons or its window's close command).
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && !isModal()) {
-        event->ignore();
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Escape) {
+    if (isModal())
         for (TButton* button : findChildren<TButton*>())
             if (button->Cancel()) {
                 button->click();
                 return;
             }
-    }
-    QDialog::keyPressEvent(event);
+    event->ignore();
 }
 
 } // namespace Zelvo

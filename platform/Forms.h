@@ -2,6 +2,7 @@
 // TForm: a top-level window whose layout is a form file, read when the form is created.
 // A subclass registers its handlers, then calls LoadLayout; OnCreate runs at the end.
 
+#include "ClassRegistry.h"
 #include "Color.h"
 #include "Events.h"
 #include "Font.h"
@@ -52,14 +53,22 @@ public:
     // Shows the form modally and returns its modal result (0 when closed by the frame).
     int ShowModal();
 
-    void BeginLoading() override {}
-    void EndLoading() override;
-
     TNotifyEvent OnCreate;
 
 protected:
     // Reads the layout from a Qt resource, binding the events to handlers.
     void LoadLayout(const QString& resource, const THandlerTable& handlers);
+    // The layout's object of that name and class; a layout without it is an error.
+    template <typename T>
+    T* Field(const char* name) const
+    {
+        T* object = findChild<T*>(QLatin1String(name));
+        if (!object)
+            throw Exception(QStringLiteral("The layout of %1 has no %2 of class %3")
+                                .arg(objectName(), QLatin1String(name), ClassNameOf(T::staticMetaObject)));
+        return object;
+    }
+    void Loaded() override;
     // Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
     void showEvent(QShowEvent* event) override;
@@ -72,7 +81,7 @@ private:
     TPosition m_position = poDesigned;
     TBorderStyle m_borderStyle = bsSizeable;
     bool m_showHint = false;
-    bool m_placed = false;
+    bool m_shown = false;
 };
 
 } // namespace Zelvo

@@ -73,13 +73,13 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
 void TGraphicControl::SetHelpKeyword(const QString& keyword)
 {
     m_helpKeyword = keyword;
-    if (!keyword.isEmpty() && !m_state.testFlag(csLoading)) m_helpType = htKeyword;
+    if (!keyword.isEmpty() && !Loading()) m_helpType = htKeyword;
 }
 
 void TGraphicControl::SetHelpContext(int context)
 {
     m_helpContext = context;
-    if (!m_state.testFlag(csLoading)) m_helpType = htContext;
+    if (!Loading()) m_helpType = htContext;
 }
 
 void TGraphicControl::changeBounds(const Bounds& bounds)
@@ -88,7 +88,7 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
     m_bounds = bounds;
     placeWidget();
     Invalidate();
-    if (!m_state.testFlag(csLoading)) Resize();
+    if (!Loading()) Resize();
 }
 
 void TGraphicControl::placeWidget()
@@ -104,7 +104,7 @@ void TGraphicControl::adoptWidgetGeometry()
     const QRect g = geometry();
     if (g == widgetGeometryFor(m_bounds)) return;
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
-    if (!m_state.testFlag(csLoading)) Resize();
+    if (!Loading()) Resize();
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event)
@@ -150,17 +150,6 @@ void TGraphicControl::SetDesigning(bool designing)
 {
     m_state.setFlag(csDesigning, designing);
     Invalidate();
-}
-
-void TGraphicControl::BeginLoading()
-{
-    m_state |= csLoading;
-}
-
-void TGraphicControl::EndLoading()
-{
-    m_state &= ~TComponentState(csLoading);
-    Loaded();
 }
 
 void TGraphicControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -230,12 +219,16 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
     MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
+// The context menu of a right click opens once the button is up and MouseUp has run, so
+// the control has finished with the press before the menu takes the mouse.
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     TMouseButton button;
     if (!mouseButtonOf(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
+    const QPointer<TGraphicControl> alive(this);
     MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), p.x(), p.y());
+    if (alive && button == mbRight && rect().contains(p)) contextPopup(p, event->globalPosition().toPoint());
 }
 
 void TGraphicControl::enterEvent(QEnterEvent*)
@@ -248,12 +241,19 @@ void TGraphicControl::leaveEvent(QEvent*)
     MouseLeave();
 }
 
+// Qt asks for a mouse's context menu as the button goes down (on most systems); the
+// release opens it instead.  The keyboard's menu key opens it at once.
 void TGraphicControl::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() != QContextMenuEvent::Mouse) contextPopup(event->pos(), event->globalPos());
+}
+
+void TGraphicControl::contextPopup(QPoint at, QPoint global)
+{
     bool handled = false;
-    OnContextPopup(this, TPoint{event->pos().x(), event->pos().y()}, handled);
+    OnContextPopup(this, TPoint{at.x(), at.y()}, handled);
     if (handled || !m_popupMenu) return;
-    m_popupMenu->Popup(event->globalPos().x(), event->globalPos().y());
+    m_popupMenu->Popup(global.x(), global.y());
 }
 
 } // namespace Zelvo

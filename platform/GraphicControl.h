@@ -83,12 +83,10 @@ public:
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align) { m_align = align; }
 
-    TComponentState ComponentState() const { return m_state; }
+    // csLoading while a form file loads the control: bounds changes then call no Resize().
+    TComponentState ComponentState() const { return Loading() ? m_state | csLoading : m_state; }
     // Marks the control as placed in a form designer.
     void SetDesigning(bool designing);
-    // Between these two, bounds changes call no Resize(); EndLoading() then calls Loaded().
-    void BeginLoading() override;
-    void EndLoading() override;
 
     // Asks for a repaint.
     void Invalidate() { update(); }
@@ -109,7 +107,6 @@ protected:
     virtual void Resize();
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
-    virtual void Loaded() {}
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -133,6 +130,8 @@ private:
         friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
     };
     void changeBounds(const Bounds& bounds);
+    // Raises OnContextPopup and, unless a handler took it, shows PopupMenu at global.
+    void contextPopup(QPoint at, QPoint global);
     void placeWidget();
     void adoptWidgetGeometry();
 
@@ -148,7 +147,7 @@ private:
     QPointer<TPopupMenu> m_popupMenu;
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     TAlign m_align = alNone;
-    TComponentState m_state;
+    TComponentState m_state; // csDesigning; the loading state is TLoadable's
     bool m_placing = false;
     std::unique_ptr<TCanvas> m_canvas;
     TAnchoring m_anchoring{this, [this] { return m_anchors; },

@@ -1,6 +1,7 @@
 #pragma once
-// What a form-file reader tells a component: its properties are about to be applied
-// (BeginLoading) and all of them, in the whole file, have been (EndLoading).
+// The loading state a form-file reader gives a component: BeginLoading before its
+// properties are applied, EndLoading once all of them, in the whole file, have been;
+// then Loaded() lets the component act on its complete settings.
 
 #include "ZelvoPlatformExport.h"
 
@@ -9,8 +10,19 @@ namespace Zelvo {
 class ZELVO_PLATFORM_EXPORT TLoadable {
 public:
     virtual ~TLoadable() = default;
-    virtual void BeginLoading() = 0;
-    virtual void EndLoading() = 0;
+    void BeginLoading() { m_loading = true; }
+    void EndLoading()
+    {
+        m_loading = false;
+        Loaded();
+    }
+    bool Loading() const { return m_loading; }
+
+protected:
+    virtual void Loaded() {}
+
+private:
+    bool m_loading = false;
 };
 
 } // namespace Zelvo

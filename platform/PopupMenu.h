@@ -31,8 +31,10 @@ public:
     void SetCaption(const QString& caption)
     {
         m_caption = caption;
-        m_action->setSeparator(caption == QLatin1String("-"));
-        m_action->setText(caption);
+        // A separator is its line alone: a style may draw a separator's text beside it.
+        const bool separator = caption == QLatin1String("-");
+        m_action->setSeparator(separator);
+        m_action->setText(separator ? QString() : caption);
     }
     QAction* Action() const { return m_action; }
 

@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include "ItemHeightDelegate.h"
+
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QKeyEvent>
@@ -80,13 +82,18 @@ void TCheckBox::SetChecked(bool checked)
 TComboBox::TComboBox(QWidget* owner) : TControlOf(owner)
 {
     setEditable(false);
+    setItemDelegate(m_delegate = new TItemHeightDelegate(this));
     connect(this, &QComboBox::activated, this, [this] { Raise(OnChange, this); });
 }
 
+int TComboBox::ItemHeight() const { return m_delegate->Height(); }
+
+// A negative height is refused; the list keeps its height.
 void TComboBox::SetItemHeight(int height)
 {
-    m_itemHeight = height;
-    view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(height));
+    if (height < 0) return;
+    m_delegate->SetHeight(height);
+    view()->doItemsLayout();
 }
 
 QStringList TComboBox::Items() const
@@ -160,6 +167,8 @@ int TSpinEdit::Value() const
 
 TMemo::TMemo(QWidget* owner) : TControlOf(owner)
 {
+    // Tab moves on to the next control, as in any edit of a dialog; it types no tab.
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {

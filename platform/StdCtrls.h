@@ -20,6 +20,8 @@ namespace Zelvo {
 // access key, and CR or CR LF breaks the line.  For a label, the text to show.
 ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
 
+class TItemHeightDelegate;
+
 class ZELVO_PLATFORM_EXPORT TLabel : public TControlOf<QLabel> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -99,7 +101,7 @@ class ZELVO_PLATFORM_EXPORT TComboBox : public TControlOf<QComboBox> {
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 public:
     explicit TComboBox(QWidget* owner = nullptr);
-    int ItemHeight() const { return m_itemHeight; }
+    int ItemHeight() const;
     void SetItemHeight(int height);
     QStringList Items() const;
     void SetItems(const QStringList& items);
@@ -112,7 +114,7 @@ protected:
     void Loaded() override;
 
 private:
-    int m_itemHeight = 16;
+    TItemHeightDelegate* m_delegate;
     int m_pendingIndex = -1;
 };
 

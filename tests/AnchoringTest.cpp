@@ -66,6 +66,9 @@ class AnchoringTest : public QObject {
 private slots:
     void followsParentResize_data();
     void followsParentResize();
+    void distancesSurviveTooSmallParent_data();
+    void distancesSurviveTooSmallParent();
+    void placedWhileClampedTakesNewDistances();
     void everyChildOfOneParentFollows();
     void reparentedControlFollowsItsNewParent();
     void unparentedControlIgnoresItsOldParent();
@@ -100,6 +103,45 @@ void AnchoringTest::followsParentResize()
     Anchored control(parent, anchors);
     parent->resize(parentSize);
     QCOMPARE(control.widget->geometry(), expected);
+}
+
+void AnchoringTest::distancesSurviveTooSmallParent_data()
+{
+    QTest::addColumn<TAnchors>("anchors");
+    QTest::addColumn<QSize>("through");
+    const TAnchors all = TAnchors(akLeft) | akTop | akRight | akBottom;
+    QTest::newRow("stretching, narrower than the distances") << all << QSize(100, 50);
+    QTest::newRow("stretching, down to nothing") << all << QSize(0, 0);
+    QTest::newRow("stretching, one way only") << (TAnchors(akLeft) | akTop | akRight) << QSize(30, 100);
+    QTest::newRow("moving, past the left edge") << (TAnchors(akRight) | akBottom) << QSize(20, 20);
+}
+
+// The control comes back to where it was when the parent is back at its size, whatever
+// sizes the parent went through.
+void AnchoringTest::distancesSurviveTooSmallParent()
+{
+    QFETCH(TAnchors, anchors);
+    QFETCH(QSize, through);
+    Window window;
+    QWidget* parent = window.addParent();
+    Anchored control(parent, anchors);
+    parent->resize(through);
+    QVERIFY(control.widget->width() >= 0 && control.widget->height() >= 0);
+    parent->resize(200, 100);
+    QCOMPARE(control.widget->geometry(), QRect(10, 10, 50, 30));
+}
+
+// Placing the control anew, even while its size is clamped, gives it new distances.
+void AnchoringTest::placedWhileClampedTakesNewDistances()
+{
+    Window window;
+    QWidget* parent = window.addParent();
+    Anchored control(parent, TAnchors(akLeft) | akTop | akRight | akBottom);
+    parent->resize(40, 20);
+    QCOMPARE(control.widget->size(), QSize(0, 0));
+    control.widget->setGeometry(5, 5, 20, 10); // 15 from the right, 5 from the bottom
+    parent->resize(200, 100);
+    QCOMPARE(control.widget->geometry(), QRect(5, 5, 180, 90));
 }
 
 void AnchoringTest::everyChildOfOneParentFollows()

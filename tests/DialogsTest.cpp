@@ -6,6 +6,7 @@
 // current and QComboBox::activated follows, which is what the dialogs' handlers listen to.
 
 #include "BrushDialog.h"
+#include "DemoApplication.h"
 #include "MoreCompsWin.h"
 #include "PenDialog.h"
 #include "TestControls.h"
@@ -23,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -105,6 +107,16 @@ void setPen(TPen* pen, TColor color, int width, TPenStyle style, TPenMode mode)
     pen->SetMode(mode);
 }
 
+// The title a window system is given for window: Qt's platform windows append the
+// application's display name, where one is set, to every title that does not end with it.
+QString titleShown(const QWidget* window)
+{
+    const QString title = window->windowTitle();
+    const QString display = QGuiApplication::applicationDisplayName();
+    const bool displayNameSet = display != QCoreApplication::applicationName();
+    return displayNameSet && !title.endsWith(display) ? title + QStringLiteral(" \u2014 ") + display : title;
+}
+
 // What the dialog shows of the preview shape.
 QImage preview(QWidget* dialog, TShape* shape) { return dialog->grab(shape->geometry()).toImage(); }
 
@@ -147,6 +159,15 @@ private slots:
 
     void screenshotsHaveWindowSizes();
 
+    void windowsAreTitledByTheirCaptions_data();
+    void windowsAreTitledByTheirCaptions();
+    void dropDownItemsAre16PixelsHigh_data();
+    void dropDownItemsAre16PixelsHigh();
+    void escapeLeavesMoreComponentsOpen_data();
+    void escapeLeavesMoreComponentsOpen();
+    void dialogsOpenCentredOverMainWindow_data();
+    void dialogsOpenCentredOverMainWindow();
+
 private:
     TZelvoRect* sr() const { return ZelvoRectDemo->sr; }
 
@@ -158,6 +179,7 @@ void DialogsTest::initTestCase()
 {
     QVERIFY(m_tempDir.isValid());
     SetExceptionHandler([this](const QString& message) { m_errors << message; });
+    SetUpDemoApplication();
     RegisterStandardClasses();
     RegisterZelvoComponents();
     // As the program does at start-up.
@@ -650,6 +672,129 @@ void DialogsTest::screenshotsHaveWindowSizes()
         QVERIFY2(!image.isNull(), file);
         QCOMPARE(image.size(), size);
     }
+}
+
+void DialogsTest::windowsAreTitledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("button"); // opens the window; none for the main window
+    QTest::addColumn<QString>("title");  // empty: the window's own caption, unchanged
+    QTest::newRow("main window") << "" << DemoTitle;
+    QTest::newRow("pen") << "NPen" << "Pen";
+    QTest::newRow("brush") << "NBrush" << "Brush";
+    QTest::newRow("More Components") << "Button1" << "More Components";
+    QTest::newRow("font dialog") << "NormalDisplayFontbtn" << "";
+}
+
+// Each window is titled by its caption alone; the application title is no part of it.
+void DialogsTest::windowsAreTitledByTheirCaptions()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+
+    if (button.isEmpty()) {
+        QCOMPARE(titleShown(ZelvoRectDemo), title);
+        return;
+    }
+    QString shown;
+    QString caption;
+    QVERIFY(clickModal(qPrintable(button), [&](QWidget* window) {
+        caption = window->windowTitle();
+        shown = titleShown(window);
+        if (auto* fonts = qobject_cast<QFontDialog*>(window)) fonts->reject();
+    }));
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(shown, title.isEmpty() ? caption : title);
+}
+
+void DialogsTest::dropDownItemsAre16PixelsHigh_data()
+{
+    QTest::addColumn<QString>("button"); // opens the dialog; none for the main window
+    QTest::addColumn<QString>("list");
+    for (const char* list : {"boxpos", "CenterMark", "DefaultCursor"}) QTest::addRow("main %s", list) << "" << list;
+    for (const char* list : {"ColorBox", "stylebox", "modebox"}) QTest::addRow("pen %s", list) << "NPen" << list;
+    for (const char* list : {"colorbox", "stylebox"}) QTest::addRow("brush %s", list) << "NBrush" << list;
+}
+
+// Every item of an open drop-down list is 16 pixels high, one right under the other.
+void DialogsTest::dropDownItemsAre16PixelsHigh()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+
+    const auto check = [&](QWidget* window) {
+        auto* combo = window->findChild<QComboBox*>(list);
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect item = view->visualRect(view->model()->index(row, 0));
+            QCOMPARE(item.height(), 16);
+            if (row > 0) QCOMPARE(item.top() - view->visualRect(view->model()->index(row - 1, 0)).top(), 16);
+        }
+        combo->hidePopup();
+    };
+    if (button.isEmpty())
+        check(ZelvoRectDemo);
+    else
+        QVERIFY(clickModal(qPrintable(button), check));
+}
+
+void DialogsTest::escapeLeavesMoreComponentsOpen_data()
+{
+    QTest::addColumn<QString>("target"); // what receives the key
+    QTest::newRow("the window") << "MoreComps";
+    QTest::newRow("a component") << "ZelvoEllipse1";
+}
+
+// More Components closes only through its window's close command.
+void DialogsTest::escapeLeavesMoreComponentsOpen()
+{
+    QFETCH(QString, target);
+
+    bool openAfterEscape = false;
+    QVERIFY(clickModal("Button1", [&](QWidget* dialog) {
+        QCOMPARE(dialog, MoreComps);
+        QWidget* receiver = target == QLatin1String("MoreComps") ? dialog : dialog->findChild<QWidget*>(target);
+        QVERIFY(receiver);
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        openAfterEscape = dialog->isVisible();
+        dialog->close();
+    }));
+    QVERIFY(openAfterEscape);
+    QVERIFY(!MoreComps->isVisible());
+}
+
+void DialogsTest::dialogsOpenCentredOverMainWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("pen") << "NPen";
+    QTest::newRow("brush") << "NBrush";
+    QTest::newRow("More Components") << "Button1";
+}
+
+// Each opening centres the window over the main window where that is now, not where it
+// was the first time.
+void DialogsTest::dialogsOpenCentredOverMainWindow()
+{
+    QFETCH(QString, button);
+
+    const QPoint home = ZelvoRectDemo->pos();
+    const auto centreOffset = [](QWidget* dialog) {
+        return dialog->frameGeometry().center() - ZelvoRectDemo->frameGeometry().center();
+    };
+    for (const QPoint shift : {QPoint(0, 0), QPoint(57, 31), QPoint(-40, 12)}) {
+        ZelvoRectDemo->move(home + shift);
+        QTRY_COMPARE(ZelvoRectDemo->pos(), home + shift);
+        QPoint offset(1000, 1000);
+        QVERIFY(clickModal(qPrintable(button), [&](QWidget* dialog) {
+            offset = centreOffset(dialog);
+            dialog->close();
+        }));
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+    ZelvoRectDemo->move(home);
 }
 
 QTEST_MAIN(DialogsTest)

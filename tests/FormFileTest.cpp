@@ -3,11 +3,15 @@
 
 #include <FormReader.h>
 #include <FormWriter.h>
+#include <Forms.h>
+#include <StandardClasses.h>
+#include <StdCtrls.h>
 #include <ClassRegistry.h>
 #include <ZelvoCirc.h>
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Zelvo;
@@ -37,6 +41,26 @@ private:
     QByteArray m_data;
     QString m_caption;
     TColor m_color = clBtnFace;
+};
+
+// A form that binds one field of its layout, as the demo's forms bind theirs.
+class TProbeForm : public TForm {
+    Q_OBJECT
+public:
+    TProbeForm(const QString& layoutFile)
+    {
+        LoadLayout(layoutFile, {});
+        OKbtn = Field<TButton>("OKbtn");
+    }
+    TButton* OKbtn = nullptr;
+    int loadedCalls = 0;
+
+protected:
+    void Loaded() override
+    {
+        ++loadedCalls;
+        TForm::Loaded();
+    }
 };
 
 const QString kDefaultRect = QStringLiteral(
@@ -153,12 +177,50 @@ private slots:
     void badFiles_data();
     void badFiles();
     void badFileIntoExistingRootChangesNothing();
+    void formFieldsAreBoundChecked_data();
+    void formFieldsAreBoundChecked();
 };
 
 void FormFileTest::initTestCase()
 {
     RegisterZelvoComponents();
+    RegisterStandardClasses();
     RegisterClass<TSampleList>();
+}
+
+void FormFileTest::formFieldsAreBoundChecked_data()
+{
+    QTest::addColumn<QString>("child"); // the layout's one child
+    QTest::addColumn<QString>("error"); // empty: the field binds
+    QTest::newRow("present") << "object OKbtn: TButton\n  end" << "";
+    QTest::newRow("missing") << "object Other: TButton\n  end" << "The layout of Probe has no OKbtn of class TButton";
+    QTest::newRow("of another class") << "object OKbtn: TLabel\n  end" << "The layout of Probe has no OKbtn of class TButton";
+}
+
+// A form whose layout lacks a field it binds fails with an error naming the field, instead
+// of going on with a null field.  Loading ends once, with the form's Loaded().
+void FormFileTest::formFieldsAreBoundChecked()
+{
+    QFETCH(QString, child);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("Probe.frm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("object Probe: TProbeForm\n  %1\nend\n").arg(child).toUtf8());
+    file.close();
+
+    QString message;
+    try {
+        TProbeForm form(file.fileName());
+        QVERIFY(form.OKbtn);
+        QCOMPARE(form.OKbtn->objectName(), QStringLiteral("OKbtn"));
+        QCOMPARE(form.loadedCalls, 1);
+        QVERIFY(!form.Loading());
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    QCOMPARE(message, error);
 }
 
 void FormFileTest::defaultRectangleStoresPositionFontsAndTemplate()

@@ -150,6 +150,7 @@ void GraphicControlTest::noResizeWhileLoading()
     QVERIFY(scene.show());
     Probe& probe = *scene.probe;
     probe.BeginLoading();
+    QVERIFY(probe.ComponentState().testFlag(csLoading));
     probe.SetLeft(1);
     probe.SetTop(2);
     probe.SetWidth(3);
@@ -160,6 +161,7 @@ void GraphicControlTest::noResizeWhileLoading()
     QCOMPARE(probe.loadedCalls, 0);
     probe.EndLoading();
     QCOMPARE(probe.loadedCalls, 1);
+    QVERIFY(!probe.ComponentState().testFlag(csLoading));
     QCOMPARE(boundsOf(probe), QRect(5, 6, 7, 8));
     probe.SetWidth(9);
     QCOMPARE(probe.resizes, 1);

@@ -4,6 +4,7 @@
 // font dialogs.  Runs offscreen (QT_QPA_PLATFORM=offscreen); every test gets a new window.
 
 #include "BrushDialog.h"
+#include "DemoApplication.h"
 #include "MoreCompsWin.h"
 #include "PenDialog.h"
 #include "TestControls.h"
@@ -11,6 +12,7 @@
 
 #include <ExceptionHandler.h>
 #include <Picture.h>
+#include <PopupMenu.h>
 #include <StandardClasses.h>
 #include <ZelvoRegistration.h>
 
@@ -132,6 +134,13 @@ private slots:
     void customCenterMark();
     void fontButtons_data();
     void fontButtons();
+    void tabLeavesFormatMemo_data();
+    void tabLeavesFormatMemo();
+    void contextMenuLeavesNextDragWorking_data();
+    void contextMenuLeavesNextDragWorking();
+    void menuSeparatorsAreLinesAlone();
+    void anchoringSurvivesSmallWindow_data();
+    void anchoringSurvivesSmallWindow();
 
 private:
     // The forms as the program creates them, the main window shown.
@@ -147,6 +156,7 @@ private:
 
 void MainWindowTest::initTestCase()
 {
+    SetUpDemoApplication();
     RegisterStandardClasses();
     RegisterZelvoComponents();
     SetExceptionHandler([](const QString& message) { g_errors << message; });
@@ -551,6 +561,145 @@ void MainWindowTest::fontButtons()
     TFont* dialogFont = property == "NormalDisplayFont" ? main->DFont->Font() : main->ADFont->Font();
     QVERIFY(edited->SameAs(*dialogFont));
     QVERIFY(edited != dialogFont);
+}
+
+// ---- keyboard, context menu, resizing ----
+
+void MainWindowTest::tabLeavesFormatMemo_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "NormalDisplayFontbtn";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "DisplayInfo";
+}
+
+// Tab moves on in the tab order; it types nothing and changes nothing.
+void MainWindowTest::tabLeavesFormatMemo()
+{
+    QFETCH(int, key);
+    QFETCH(QString, next);
+
+    TMemo* memo = main->DisplayInfoFormat;
+    const QString text = memo->toPlainText();
+    const QString format = sr->DisplayInfoFormat();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QTest::keyClick(memo, Qt::Key(key));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    QCOMPARE(memo->toPlainText(), text);
+    QCOMPARE(sr->DisplayInfoFormat(), format);
+}
+
+void MainWindowTest::contextMenuLeavesNextDragWorking_data()
+{
+    QTest::addColumn<QPoint>("rightClickAt"); // in sr
+    QTest::newRow("on the body") << QPoint(50, 50);
+    QTest::newRow("on the top-left box") << QPoint(2, 2);
+    QTest::newRow("on the bottom-right box") << QPoint(97, 97);
+}
+
+// The menu opens once the right button is up, after the rectangle's MouseUp, so the
+// rectangle is not left pressed: a left drag on the bottom-right box then resizes it.
+void MainWindowTest::contextMenuLeavesNextDragWorking()
+{
+    QFETCH(QPoint, rightClickAt);
+
+    auto* menu = main->findChild<TPopupMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    QStringList upSeen;
+    sr->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int, int) {
+        upSeen << QStringLiteral("%1 menu %2").arg(int(button)).arg(menu->isVisible() ? "open" : "closed");
+    };
+    hoverSr(rightClickAt);
+    QTest::mousePress(main->windowHandle(), Qt::RightButton, {}, inWindow(rightClickAt));
+    QVERIFY(!menu->isVisible());
+    QTest::mouseRelease(main->windowHandle(), Qt::RightButton, {}, inWindow(rightClickAt));
+    QCOMPARE(upSeen, QStringList{QStringLiteral("%1 menu closed").arg(int(mbRight))});
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // The dragged corner follows the pointer; the top-left corner stays.
+    const QRect before = boundsOf(*sr);
+    dragInSr(QPoint(97, 97), QPoint(127, 117));
+    QCOMPARE(boundsOf(*sr), QRect(before.topLeft(), QSize(127, 117)));
+}
+
+// Each separator of the rectangle's menu is drawn as a separator with no text would be.
+void MainWindowTest::menuSeparatorsAreLinesAlone()
+{
+    auto* menu = main->findChild<TPopupMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    const QPoint at(50, 50);
+    hoverSr(at);
+    QTest::mouseClick(main->windowHandle(), Qt::RightButton, {}, inWindow(at));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage shown = menu->grab().toImage();
+
+    QMenu reference;
+    reference.setPalette(menu->palette());
+    reference.setFont(menu->font());
+    reference.addAction(QStringLiteral("x"));
+    QAction* line = reference.addSeparator();
+    reference.addAction(QStringLiteral("y")); // a separator at the end would not show
+    reference.setFixedWidth(menu->width());
+    reference.popup(menu->pos());
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    const QImage plain = reference.grab().toImage();
+    const QRect plainLine = reference.actionGeometry(line);
+
+    int separators = 0;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) continue;
+        ++separators;
+        const QRect r = menu->actionGeometry(action);
+        QCOMPARE(r.size(), plainLine.size());
+        QCOMPARE(shown.copy(r), plain.copy(plainLine));
+    }
+    QCOMPARE(separators, 2);
+    menu->close();
+}
+
+void MainWindowTest::anchoringSurvivesSmallWindow_data()
+{
+    QTest::addColumn<QSize>("through");
+    QTest::newRow("200 wide") << QSize(200, 365);
+    QTest::newRow("200 high") << QSize(636, 200);
+    QTest::newRow("50 by 50") << QSize(50, 50);
+    QTest::newRow("wider and taller first") << QSize(900, 600);
+}
+
+// Every control is back at its stored bounds once the window is back at its size,
+// whatever size it went through: a distance to the right or bottom edge is kept even
+// where the window was too small for it.
+void MainWindowTest::anchoringSurvivesSmallWindow()
+{
+    QFETCH(QSize, through);
+
+    const QSize size = main->size();
+    QCOMPARE(size, QSize(636, 365));
+    QHash<QWidget*, QRect> stored;
+    for (QWidget* w : main->findChildren<QWidget*>())
+        if (w->window() == main && !w->objectName().isEmpty()) stored.insert(w, w->geometry());
+    QVERIFY(stored.size() > 30);
+
+    main->resize(through);
+    QTRY_COMPARE(main->size(), through);
+    main->resize(size);
+    QTRY_COMPARE(main->size(), size);
+
+    auto* space = main->findChild<QWidget*>(QStringLiteral("ZelvoSpace"));
+    QVERIFY(space);
+    QCOMPARE(space->geometry().right(), 303);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
+    // The box's frame is drawn at its right edge again, beside the right-hand column.
+    const QImage image = onScreen(main);
+    const QColor face = ColorToQColor(clBtnFace);
+    bool frameSeen = false;
+    for (int x = 300; x <= 303; ++x) frameSeen |= image.pixelColor(x, 200) != face;
+    QVERIFY(frameSeen);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -51,6 +51,8 @@ private slots:
     void assignCopiesAndNotifiesOnce_data();
     void assignCopiesAndNotifiesOnce();
     void negativePenWidthIsRefused();
+    void fontRoundTripsThroughQFont_data();
+    void fontRoundTripsThroughQFont();
 
     void colorIdentsRoundTrip_data();
     void colorIdentsRoundTrip();
@@ -337,6 +339,39 @@ void StyleObjectsTest::replaceAllIgnoreCase()
     QFETCH(QString, replacement);
     QFETCH(QString, result);
     QCOMPARE(ReplaceAllIgnoreCase(text, pattern, replacement), result);
+}
+
+void StyleObjectsTest::fontRoundTripsThroughQFont_data()
+{
+    QTest::addColumn<int>("styles");
+    QTest::addColumn<int>("height");
+    for (int styles = 0; styles < 16; ++styles) QTest::addRow("styles %d", styles) << styles << -11;
+    QTest::newRow("bold italic, positive height") << int(fsBold | fsItalic) << 20;
+}
+
+// What a font dialog gives back of a font it was shown is that font: the styles map the
+// same way in both directions.
+void StyleObjectsTest::fontRoundTripsThroughQFont()
+{
+    QFETCH(int, styles);
+    QFETCH(int, height);
+    TFont font;
+    font.SetName(QStringLiteral("DejaVu Sans"));
+    font.SetHeight(height);
+    font.SetStyle(TFontStyles::fromInt(styles));
+    const QFont qt = font.ToQFont();
+    QCOMPARE(qt.bold(), bool(styles & fsBold));
+    QCOMPARE(qt.italic(), bool(styles & fsItalic));
+    QCOMPARE(qt.underline(), bool(styles & fsUnderline));
+    QCOMPARE(qt.strikeOut(), bool(styles & fsStrikeOut));
+
+    TFont back;
+    back.SetColor(clRed);
+    back.AssignQFont(qt);
+    QCOMPARE(back.Name(), font.Name());
+    QCOMPARE(back.Height(), -qAbs(height));
+    QCOMPARE(int(back.Style()), styles);
+    QCOMPARE(back.Color(), clRed); // the colour is not the Qt font's
 }
 
 QTEST_MAIN(StyleObjectsTest)
