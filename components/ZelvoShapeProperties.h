@@ -24,7 +24,7 @@
 
 #define ZELVO_MARK_PROPERTIES \
     Q_PROPERTY(bool ActiveAnimation READ ActiveAnimation WRITE SetActiveAnimation) \
-    Q_PROPERTY(TCursor DefaultCursor READ DefaultCursor WRITE SetDefaultCursor) \
+    Q_PROPERTY(ZelvoPlatform::TCursor DefaultCursor READ DefaultCursor WRITE SetDefaultCursor) \
     Q_PROPERTY(Zelvo::TCenterMark CenterMark READ CenterMark WRITE SetCenterMark) \
     Q_PROPERTY(int CenterMarkRadius READ CenterMarkRadius WRITE SetCenterMarkRadius)
 

@@ -57,6 +57,16 @@ enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
 
+// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
+// (an application's own cursor) is a valid TCursor too.
+enum TCursor : std::int16_t {
+    crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+    crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+    crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+    crHelp = -20, crHandPoint = -21, crSizeAll = -22
+};
+Q_ENUM_NS(TCursor)
+
 } // namespace ZelvoPlatform
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ZelvoPlatform::TFontStyles)
@@ -78,6 +88,7 @@ using ZelvoPlatform::TAnchors;
 using ZelvoPlatform::TAlign;
 using ZelvoPlatform::TComponentStateFlag;
 using ZelvoPlatform::TComponentState;
+using ZelvoPlatform::TCursor;
 using enum ZelvoPlatform::TPenStyle;
 using enum ZelvoPlatform::TPenMode;
 using enum ZelvoPlatform::TBrushStyle;
@@ -88,3 +99,4 @@ using enum ZelvoPlatform::TShiftStateFlag;
 using enum ZelvoPlatform::TAnchorKind;
 using enum ZelvoPlatform::TAlign;
 using enum ZelvoPlatform::TComponentStateFlag;
+using enum ZelvoPlatform::TCursor;
