@@ -5,6 +5,9 @@
 #include <ZelvoRect.h>
 #include <ZelvoSquare.h>
 
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -15,17 +18,19 @@ ZelvoWidgetPlugin::ZelvoWidgetPlugin(QString className, QString header, QString 
 {
 }
 
-// Only Designer hands over its core; a form loaded at run time gets working controls.
+// Only Designer hands over its core.
 void ZelvoWidgetPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     m_initialized = true;
-    m_inDesigner = core != nullptr;
+    m_core = core;
 }
 
 QWidget* ZelvoWidgetPlugin::createWidget(QWidget* parent)
 {
     TGraphicControl* control = m_create(parent);
-    if (m_inDesigner) control->SetDesigning(true);
+    // A form loaded at run time, and Designer's preview, get working controls; only those
+    // placed on a form being edited are designed.
+    if (m_core && QDesignerFormWindowInterface::findFormWindow(parent)) control->SetDesigning(true);
     return control;
 }
 

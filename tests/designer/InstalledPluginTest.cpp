@@ -3,6 +3,7 @@
 // the plugin must find them through its own runpath.
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QTest>
 #include <QUiLoader>
@@ -21,6 +22,7 @@ const char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <widget class="TZelvoRect" name="rect">
    <property name="geometry"><rect><x>10</x><y>20</y><width>120</width><height>90</height></rect></property>
    <property name="BoxSize"><number>9</number></property>
+   <property name="normalPenColor"><color><red>255</red><green>0</green><blue>0</blue></color></property>
   </widget>
  </widget>
 </ui>
@@ -66,6 +68,7 @@ void InstalledPluginTest::loadsFormWithInstalledLibraries()
     QVERIFY(rect);
     QCOMPARE(rect->metaObject()->className(), "TZelvoRect");
     QCOMPARE(rect->property("BoxSize").toInt(), 9);
+    QCOMPARE(rect->property("normalPenColor").value<QColor>(), QColor(Qt::red));
 
     // Both libraries come from the prefix, not from the build tree.
     for (const char* className : {"TZelvoRect", "TGraphicControl"}) {
