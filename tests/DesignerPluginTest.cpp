@@ -201,6 +201,7 @@ void DesignerPluginTest::propertyEditorListsEachSettingOnce()
     const int index = sheet->indexOf(property);
     QVERIFY(index >= 0);
     QCOMPARE(sheet->isVisible(index), listed);
+    if (listed) QVERIFY(sheet->isEnabled(index));
 }
 
 // Edits as the property editor does (one undoable property change each), saves the form,
