@@ -3,7 +3,7 @@
 // placed on a form being edited in Designer is marked as being designed, so it keeps its
 // normal looks.  Designer edits the controls through their Qt properties: geometry for the
 // bounds, Cursor and DefaultCursor by name, and each pen, brush and font field by field
-// (normalPenColor, normalBrushStyle, normalDisplayFontSize, ...).
+// (normalPenColor, normalBrushStyle, normalDisplayFontSize, ...), listed under the object.
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -33,6 +33,8 @@ public:
     QString domXml() const override;
 
 private:
+    void groupFieldsByObject(QWidget* control) const;
+
     QString m_className, m_header, m_tip;
     Factory m_create;
     bool m_initialized = false;

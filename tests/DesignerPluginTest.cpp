@@ -82,6 +82,8 @@ private slots:
     void cleanupTestCase();
     void propertyEditorListsEachSettingOnce_data();
     void propertyEditorListsEachSettingOnce();
+    void propertyEditorGroupsFieldsByObject_data();
+    void propertyEditorGroupsFieldsByObject();
     void designerSavesEditedFieldsThatLoadBack();
 
 private:
@@ -202,6 +204,26 @@ void DesignerPluginTest::propertyEditorListsEachSettingOnce()
     QVERIFY(index >= 0);
     QCOMPARE(sheet->isVisible(index), listed);
     if (listed) QVERIFY(sheet->isEnabled(index));
+}
+
+void DesignerPluginTest::propertyEditorGroupsFieldsByObject_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("normalPenColor") << "normalPenColor" << "NormalPen";
+    QTest::newRow("normalBoxPenWidth") << "normalBoxPenWidth" << "NormalBoxPen";
+    QTest::newRow("activeBrushStyle") << "activeBrushStyle" << "ActiveBrush";
+    QTest::newRow("activeBoxBrushColor") << "activeBoxBrushColor" << "ActiveBoxBrush";
+    QTest::newRow("normalDisplayFontSize") << "normalDisplayFontSize" << "NormalDisplayFont";
+    QTest::newRow("BoxSize") << "BoxSize" << "TZelvoRect";
+}
+
+void DesignerPluginTest::propertyEditorGroupsFieldsByObject()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, group);
+    QDesignerPropertySheetExtension* sheet = sheetOf(m_rect);
+    QCOMPARE(sheet->propertyGroup(sheet->indexOf(property)), group);
 }
 
 // Edits as the property editor does (one undoable property change each), saves the form,
