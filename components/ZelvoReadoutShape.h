@@ -11,11 +11,34 @@
 
 namespace Zelvo {
 
+// The read-out fonts field by field (see ZELVO_PEN_FIELDS in ZelvoSizingShape.h).
+#define ZELVO_FONT_FIELDS(font, Font) \
+    QString font##Name() const { return Font()->Name(); } \
+    void set##Font##Name(const QString& name) { Font()->SetName(name); } \
+    int font##Size() const { return Font()->Size(); } \
+    void set##Font##Size(int points) { Font()->SetSize(points); } \
+    TFontStyles font##Style() const { return Font()->Style(); } \
+    void set##Font##Style(TFontStyles style) { Font()->SetStyle(style); } \
+    QColor font##Color() const { return ColorToQColor(Font()->Color()); } \
+    void set##Font##Color(const QColor& color) { Font()->SetColor(QColorToColor(color)); }
+
 class ZELVO_COMPONENTS_EXPORT TZelvoReadoutShape : public TZelvoSizingShape {
     Q_OBJECT
     // The template has no stored default: form files always carry it.
     Q_CLASSINFO("AlwaysStored", "DisplayInfoFormat")
+    // Lower-case: not stored in form files.
+    Q_PROPERTY(QString normalDisplayFontName READ normalDisplayFontName WRITE setNormalDisplayFontName)
+    Q_PROPERTY(int normalDisplayFontSize READ normalDisplayFontSize WRITE setNormalDisplayFontSize)
+    Q_PROPERTY(Zelvo::Platform::TFontStyles normalDisplayFontStyle READ normalDisplayFontStyle WRITE setNormalDisplayFontStyle)
+    Q_PROPERTY(QColor normalDisplayFontColor READ normalDisplayFontColor WRITE setNormalDisplayFontColor)
+    Q_PROPERTY(QString activeDisplayFontName READ activeDisplayFontName WRITE setActiveDisplayFontName)
+    Q_PROPERTY(int activeDisplayFontSize READ activeDisplayFontSize WRITE setActiveDisplayFontSize)
+    Q_PROPERTY(Zelvo::Platform::TFontStyles activeDisplayFontStyle READ activeDisplayFontStyle WRITE setActiveDisplayFontStyle)
+    Q_PROPERTY(QColor activeDisplayFontColor READ activeDisplayFontColor WRITE setActiveDisplayFontColor)
 public:
+    ZELVO_FONT_FIELDS(normalDisplayFont, NormalDisplayFont)
+    ZELVO_FONT_FIELDS(activeDisplayFont, ActiveDisplayFont)
+
     static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
 
     bool DisplayInfo() const { return m_displayInfo; }
@@ -41,5 +64,7 @@ private:
     TFont* m_activeDisplayFont;
     QString m_displayInfoFormat;
 };
+
+#undef ZELVO_FONT_FIELDS
 
 } // namespace Zelvo

@@ -26,7 +26,7 @@ namespace Zelvo {
 
 #define ZELVO_MARK_PROPERTIES \
     Q_PROPERTY(bool ActiveAnimation READ ActiveAnimation WRITE SetActiveAnimation) \
-    Q_PROPERTY(TCursor DefaultCursor READ DefaultCursor WRITE SetDefaultCursor) \
+    Q_PROPERTY(Zelvo::Platform::TCursor DefaultCursor READ DefaultCursor WRITE SetDefaultCursor) \
     Q_PROPERTY(Zelvo::TCenterMark CenterMark READ CenterMark WRITE SetCenterMark) \
     Q_PROPERTY(int CenterMarkRadius READ CenterMarkRadius WRITE SetCenterMarkRadius)
 

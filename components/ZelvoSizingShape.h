@@ -47,12 +47,64 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     const char* kind;
 };
 
+// Field-by-field access to an owned pen, brush or font in Qt's naming (normalPenColor,
+// setNormalPenColor), for Qt Designer, QUiLoader and the code uic generates.  Colours are
+// QColors, as Designer edits them: one set this way is a plain RGB colour.
+#define ZELVO_PEN_FIELDS(pen, Pen) \
+    QColor pen##Color() const { return ColorToQColor(Pen()->Color()); } \
+    void set##Pen##Color(const QColor& color) { Pen()->SetColor(QColorToColor(color)); } \
+    TPenStyle pen##Style() const { return Pen()->Style(); } \
+    void set##Pen##Style(TPenStyle style) { Pen()->SetStyle(style); } \
+    int pen##Width() const { return Pen()->Width(); } \
+    void set##Pen##Width(int width) { Pen()->SetWidth(width); } \
+    TPenMode pen##Mode() const { return Pen()->Mode(); } \
+    void set##Pen##Mode(TPenMode mode) { Pen()->SetMode(mode); }
+#define ZELVO_BRUSH_FIELDS(brush, Brush) \
+    QColor brush##Color() const { return ColorToQColor(Brush()->Color()); } \
+    void set##Brush##Color(const QColor& color) { Brush()->SetColor(QColorToColor(color)); } \
+    TBrushStyle brush##Style() const { return Brush()->Style(); } \
+    void set##Brush##Style(TBrushStyle style) { Brush()->SetStyle(style); }
+
 class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
     // An addition to each control's published list, so it comes after all of them.
     Q_CLASSINFO("PublishedLast", "KeyboardSizing")
     Q_PROPERTY(bool KeyboardSizing READ KeyboardSizing WRITE SetKeyboardSizing)
+    // Lower-case, as Qt's own properties are: form files store the pens and brushes as
+    // NormalPen.Color and so on, never these.
+    Q_PROPERTY(QColor normalPenColor READ normalPenColor WRITE setNormalPenColor)
+    Q_PROPERTY(Zelvo::Platform::TPenStyle normalPenStyle READ normalPenStyle WRITE setNormalPenStyle)
+    Q_PROPERTY(int normalPenWidth READ normalPenWidth WRITE setNormalPenWidth)
+    Q_PROPERTY(Zelvo::Platform::TPenMode normalPenMode READ normalPenMode WRITE setNormalPenMode)
+    Q_PROPERTY(QColor activePenColor READ activePenColor WRITE setActivePenColor)
+    Q_PROPERTY(Zelvo::Platform::TPenStyle activePenStyle READ activePenStyle WRITE setActivePenStyle)
+    Q_PROPERTY(int activePenWidth READ activePenWidth WRITE setActivePenWidth)
+    Q_PROPERTY(Zelvo::Platform::TPenMode activePenMode READ activePenMode WRITE setActivePenMode)
+    Q_PROPERTY(QColor normalBoxPenColor READ normalBoxPenColor WRITE setNormalBoxPenColor)
+    Q_PROPERTY(Zelvo::Platform::TPenStyle normalBoxPenStyle READ normalBoxPenStyle WRITE setNormalBoxPenStyle)
+    Q_PROPERTY(int normalBoxPenWidth READ normalBoxPenWidth WRITE setNormalBoxPenWidth)
+    Q_PROPERTY(Zelvo::Platform::TPenMode normalBoxPenMode READ normalBoxPenMode WRITE setNormalBoxPenMode)
+    Q_PROPERTY(QColor activeBoxPenColor READ activeBoxPenColor WRITE setActiveBoxPenColor)
+    Q_PROPERTY(Zelvo::Platform::TPenStyle activeBoxPenStyle READ activeBoxPenStyle WRITE setActiveBoxPenStyle)
+    Q_PROPERTY(int activeBoxPenWidth READ activeBoxPenWidth WRITE setActiveBoxPenWidth)
+    Q_PROPERTY(Zelvo::Platform::TPenMode activeBoxPenMode READ activeBoxPenMode WRITE setActiveBoxPenMode)
+    Q_PROPERTY(QColor normalBrushColor READ normalBrushColor WRITE setNormalBrushColor)
+    Q_PROPERTY(Zelvo::Platform::TBrushStyle normalBrushStyle READ normalBrushStyle WRITE setNormalBrushStyle)
+    Q_PROPERTY(QColor activeBrushColor READ activeBrushColor WRITE setActiveBrushColor)
+    Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBrushStyle READ activeBrushStyle WRITE setActiveBrushStyle)
+    Q_PROPERTY(QColor normalBoxBrushColor READ normalBoxBrushColor WRITE setNormalBoxBrushColor)
+    Q_PROPERTY(Zelvo::Platform::TBrushStyle normalBoxBrushStyle READ normalBoxBrushStyle WRITE setNormalBoxBrushStyle)
+    Q_PROPERTY(QColor activeBoxBrushColor READ activeBoxBrushColor WRITE setActiveBoxBrushColor)
+    Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBoxBrushStyle READ activeBoxBrushStyle WRITE setActiveBoxBrushStyle)
 public:
+    ZELVO_PEN_FIELDS(normalPen, NormalPen)
+    ZELVO_PEN_FIELDS(activePen, ActivePen)
+    ZELVO_PEN_FIELDS(normalBoxPen, NormalBoxPen)
+    ZELVO_PEN_FIELDS(activeBoxPen, ActiveBoxPen)
+    ZELVO_BRUSH_FIELDS(normalBrush, NormalBrush)
+    ZELVO_BRUSH_FIELDS(activeBrush, ActiveBrush)
+    ZELVO_BRUSH_FIELDS(normalBoxBrush, NormalBoxBrush)
+    ZELVO_BRUSH_FIELDS(activeBoxBrush, ActiveBoxBrush)
     TBrush* NormalBrush() const { return m_normalBrush; }
     void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush->Assign(*brush); }
     TPen* NormalPen() const { return m_normalPen; }
@@ -203,5 +255,8 @@ private:
     int m_centerMarkRadius = 5;
     TPicture* m_customCenterMark;
 };
+
+#undef ZELVO_PEN_FIELDS
+#undef ZELVO_BRUSH_FIELDS
 
 } // namespace Zelvo

@@ -6,7 +6,13 @@
 #include <ZelvoRect.h>
 #include <ZelvoSquare.h>
 
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
+
 #include <QIcon>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPixmap>
 
@@ -18,18 +24,53 @@ ZelvoWidgetPlugin::ZelvoWidgetPlugin(QString className, QString header, QString 
 {
 }
 
-// Only Designer hands over its core; a form loaded at run time gets working controls.
+// Only Designer hands over its core.
 void ZelvoWidgetPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     m_initialized = true;
-    m_inDesigner = core != nullptr;
+    m_core = core;
 }
 
 QWidget* ZelvoWidgetPlugin::createWidget(QWidget* parent)
 {
     TGraphicControl* control = m_create(parent);
-    if (m_inDesigner) control->SetDesigning(true);
+    // A form loaded at run time, and Designer's preview, get working controls; only those
+    // placed on a form being edited are designed.
+    if (m_core && QDesignerFormWindowInterface::findFormWindow(parent)) {
+        control->SetDesigning(true);
+        groupFieldsByObject(control);
+    }
     return control;
+}
+
+namespace {
+
+// The prefix of an owned object's field properties: NormalPen -> normalPen.
+QString fieldPrefix(const QMetaProperty& property)
+{
+    const QString name = QString::fromLatin1(property.name());
+    return name.left(1).toLower() + name.mid(1);
+}
+
+} // namespace
+
+// Lists each owned pen, brush and font's fields under its name in the property editor
+// (NormalPen: normalPenColor, normalPenStyle, ...) rather than all under one class.
+void ZelvoWidgetPlugin::groupFieldsByObject(QWidget* control) const
+{
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(m_core->extensionManager(), control);
+    if (!sheet) return;
+    const QMetaObject* meta = control->metaObject();
+    for (int p = 0; p < meta->propertyCount(); ++p) {
+        const QMetaProperty owned = meta->property(p);
+        if (!owned.metaType().flags().testFlag(QMetaType::PointerToQObject)) continue;
+        const QString prefix = fieldPrefix(owned);
+        for (int i = 0; i < sheet->count(); ++i) {
+            const QString name = sheet->propertyName(i);
+            if (name.size() > prefix.size() && name.startsWith(prefix) && name.at(prefix.size()).isUpper())
+                sheet->setPropertyGroup(i, QString::fromLatin1(owned.name()));
+        }
+    }
 }
 
 // The icon is the control itself, drawn small.

@@ -1,6 +1,9 @@
 #pragma once
 // The four controls in Qt Designer's widget box, in a group of their own.  A control
-// created by Designer itself is marked as being designed, so it keeps its normal looks.
+// placed on a form being edited in Designer is marked as being designed, so it keeps its
+// normal looks.  Designer edits the controls through their Qt properties: geometry for the
+// bounds, Cursor and DefaultCursor by name, and each pen, brush and font field by field
+// (normalPenColor, normalBrushStyle, normalDisplayFontSize, ...), listed under the object.
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -32,10 +35,12 @@ public:
     QString domXml() const override;
 
 private:
+    void groupFieldsByObject(QWidget* control) const;
+
     QString m_className, m_header, m_tip;
     Factory m_create;
     bool m_initialized = false;
-    bool m_inDesigner = false;
+    QDesignerFormEditorInterface* m_core = nullptr;
 };
 
 class ZelvoDesignerPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface {

@@ -28,17 +28,19 @@ class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     Q_CLASSINFO("AlwaysStored", "Left,Top,Width,Height")
     Q_CLASSINFO("StoredUnless:ShowHint", "ParentShowHint")
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft DESIGNABLE false)
+    Q_PROPERTY(int Top READ Top WRITE SetTop DESIGNABLE false)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth DESIGNABLE false)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight DESIGNABLE false)
+    Q_PROPERTY(Zelvo::Platform::TCursor Cursor READ Cursor WRITE SetCursor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(Zelvo::Platform::THelpType HelpType READ HelpType WRITE SetHelpType)
     Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
     // Replaces QWidget's own, so that Qt Designer and QUiLoader place the control through SetBounds.
+    // Designer edits the bounds here only, and the cursor as Cursor, by name.
     Q_PROPERTY(QRect geometry READ geometry WRITE SetGeometry)
+    Q_PROPERTY(QCursor cursor READ cursor WRITE setCursor RESET unsetCursor DESIGNABLE false)
 public:
     explicit TGraphicControl(QWidget* owner = nullptr);
     ~TGraphicControl() override;

@@ -65,6 +65,16 @@ enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
 
+// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
+// (an application's own cursor) is a valid TCursor too.
+enum TCursor : std::int16_t {
+    crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+    crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+    crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+    crHelp = -20, crHandPoint = -21, crSizeAll = -22
+};
+Q_ENUM_NS(TCursor)
+
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
@@ -73,26 +83,31 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
 } // namespace Platform
 
 using Platform::TPenStyle, Platform::TPenMode, Platform::TBrushStyle, Platform::TFontStyle,
-    Platform::TFontStyles, Platform::TFontCharset, Platform::TMouseButton, Platform::TShiftStateFlag, Platform::TShiftState,
-    Platform::TAnchorKind, Platform::TAnchors, Platform::TAlign, Platform::THelpType,
-    Platform::TComponentStateFlag, Platform::TComponentState;
+    Platform::TFontStyles, Platform::TFontCharset, Platform::TMouseButton, Platform::TShiftStateFlag,
+    Platform::TShiftState, Platform::TAnchorKind, Platform::TAnchors, Platform::TAlign,
+    Platform::THelpType, Platform::TComponentStateFlag, Platform::TComponentState, Platform::TCursor;
 using Platform::psSolid, Platform::psDash, Platform::psDot, Platform::psDashDot, Platform::psDashDotDot,
     Platform::psClear, Platform::psInsideFrame, Platform::pmBlack, Platform::pmWhite, Platform::pmNop,
-    Platform::pmNot, Platform::pmCopy, Platform::pmNotCopy, Platform::pmMergePenNot, Platform::pmMaskPenNot,
-    Platform::pmMergeNotPen, Platform::pmMaskNotPen, Platform::pmMerge, Platform::pmNotMerge,
-    Platform::pmMask, Platform::pmNotMask, Platform::pmXor, Platform::pmNotXor, Platform::bsSolid,
-    Platform::bsClear, Platform::bsHorizontal, Platform::bsVertical, Platform::bsFDiagonal,
-    Platform::bsBDiagonal, Platform::bsCross, Platform::bsDiagCross, Platform::fsBold, Platform::fsItalic,
-    Platform::fsUnderline, Platform::fsStrikeOut, Platform::ANSI_CHARSET, Platform::DEFAULT_CHARSET,
-    Platform::SYMBOL_CHARSET, Platform::MAC_CHARSET, Platform::SHIFTJIS_CHARSET, Platform::HANGEUL_CHARSET,
-    Platform::JOHAB_CHARSET, Platform::GB2312_CHARSET, Platform::CHINESEBIG5_CHARSET,
-    Platform::GREEK_CHARSET, Platform::TURKISH_CHARSET, Platform::VIETNAMESE_CHARSET,
-    Platform::HEBREW_CHARSET, Platform::ARABIC_CHARSET, Platform::BALTIC_CHARSET, Platform::RUSSIAN_CHARSET,
-    Platform::THAI_CHARSET, Platform::EASTEUROPE_CHARSET, Platform::OEM_CHARSET, Platform::mbLeft,
-    Platform::mbRight, Platform::mbMiddle, Platform::ssShift, Platform::ssAlt, Platform::ssCtrl,
-    Platform::ssLeft, Platform::ssRight, Platform::ssMiddle, Platform::ssDouble, Platform::akLeft,
-    Platform::akTop, Platform::akRight, Platform::akBottom, Platform::alNone, Platform::alTop,
-    Platform::alBottom, Platform::alLeft, Platform::alRight, Platform::alClient, Platform::htKeyword,
-    Platform::htContext, Platform::csLoading, Platform::csDesigning;
+    Platform::pmNot, Platform::pmCopy, Platform::pmNotCopy, Platform::pmMergePenNot,
+    Platform::pmMaskPenNot, Platform::pmMergeNotPen, Platform::pmMaskNotPen, Platform::pmMerge,
+    Platform::pmNotMerge, Platform::pmMask, Platform::pmNotMask, Platform::pmXor, Platform::pmNotXor,
+    Platform::bsSolid, Platform::bsClear, Platform::bsHorizontal, Platform::bsVertical,
+    Platform::bsFDiagonal, Platform::bsBDiagonal, Platform::bsCross, Platform::bsDiagCross,
+    Platform::fsBold, Platform::fsItalic, Platform::fsUnderline, Platform::fsStrikeOut,
+    Platform::ANSI_CHARSET, Platform::DEFAULT_CHARSET, Platform::SYMBOL_CHARSET, Platform::MAC_CHARSET,
+    Platform::SHIFTJIS_CHARSET, Platform::HANGEUL_CHARSET, Platform::JOHAB_CHARSET,
+    Platform::GB2312_CHARSET, Platform::CHINESEBIG5_CHARSET, Platform::GREEK_CHARSET,
+    Platform::TURKISH_CHARSET, Platform::VIETNAMESE_CHARSET, Platform::HEBREW_CHARSET,
+    Platform::ARABIC_CHARSET, Platform::BALTIC_CHARSET, Platform::RUSSIAN_CHARSET, Platform::THAI_CHARSET,
+    Platform::EASTEUROPE_CHARSET, Platform::OEM_CHARSET, Platform::mbLeft, Platform::mbRight,
+    Platform::mbMiddle, Platform::ssShift, Platform::ssAlt, Platform::ssCtrl, Platform::ssLeft,
+    Platform::ssRight, Platform::ssMiddle, Platform::ssDouble, Platform::akLeft, Platform::akTop,
+    Platform::akRight, Platform::akBottom, Platform::alNone, Platform::alTop, Platform::alBottom,
+    Platform::alLeft, Platform::alRight, Platform::alClient, Platform::htKeyword, Platform::htContext,
+    Platform::csLoading, Platform::csDesigning, Platform::crDefault, Platform::crNone, Platform::crArrow,
+    Platform::crCross, Platform::crIBeam, Platform::crSizeNESW, Platform::crSizeNS, Platform::crSizeNWSE,
+    Platform::crSizeWE, Platform::crUpArrow, Platform::crHourGlass, Platform::crDrag, Platform::crNoDrop,
+    Platform::crHSplit, Platform::crVSplit, Platform::crMultiDrag, Platform::crSQLWait, Platform::crNo,
+    Platform::crAppStart, Platform::crHelp, Platform::crHandPoint, Platform::crSizeAll;
 
 } // namespace Zelvo

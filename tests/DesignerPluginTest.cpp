@@ -1,5 +1,7 @@
 // The Qt Designer plugin: a form saved by Designer, loaded at run time through QUiLoader,
-// gives working controls with the properties set there.
+// gives working controls with the properties set there.  Where Designer's development
+// files are installed, Designer's own editing core (run without a window) edits a control
+// through its property sheet and saves the form.
 
 #include "TestControls.h"
 
@@ -9,8 +11,22 @@
 #include <ZelvoSquare.h>
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUiLoader>
+
+#ifdef ZELVO_DESIGNER_CORE
+#include <QtDesigner/QDesignerComponents>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
+#endif
 
 using namespace Zelvo;
 
@@ -44,12 +60,42 @@ const char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ui>
 )";
 
+std::unique_ptr<QWidget> loadForm(const QByteArray& form, QString* error)
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(ZELVO_DESIGNER_PLUGIN_DIR));
+    QByteArray bytes(form);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> root(loader.load(&buffer));
+    *error = loader.errorString();
+    return root;
+}
+
 } // namespace
 
 class DesignerPluginTest : public QObject {
     Q_OBJECT
 private slots:
     void loadsEachControlWithItsProperties();
+#ifdef ZELVO_DESIGNER_CORE
+    void initTestCase();
+    void cleanupTestCase();
+    void propertyEditorListsEachSettingOnce_data();
+    void propertyEditorListsEachSettingOnce();
+    void propertyEditorGroupsFieldsByObject_data();
+    void propertyEditorGroupsFieldsByObject();
+    void designerSavesEditedFieldsThatLoadBack();
+
+private:
+    QDesignerPropertySheetExtension* sheetOf(QObject* object) const;
+
+    QDesignerFormEditorInterface* m_core = nullptr;
+    QDesignerFormWindowInterface* m_formWindow = nullptr;
+    TZelvoRect* m_rect = nullptr;
+    std::unique_ptr<QWidget> m_formHost;
+#endif
 };
 
 void DesignerPluginTest::loadsEachControlWithItsProperties()
@@ -87,6 +133,143 @@ void DesignerPluginTest::loadsEachControlWithItsProperties()
     QVERIFY(ellipse);
     QCOMPARE(ellipse->CenterMarkRadius(), 11);
 }
+
+#ifdef ZELVO_DESIGNER_CORE
+
+const char kDesignerForm[] = R"(<ui version="4.0">
+ <class>Form</class>
+ <widget class="QWidget" name="Form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+  <widget class="Zelvo::TZelvoRect" name="rect">
+   <property name="geometry"><rect><x>10</x><y>20</y><width>120</width><height>90</height></rect></property>
+  </widget>
+ </widget>
+</ui>
+)";
+
+void DesignerPluginTest::initTestCase()
+{
+    // Designer's core finds the plugin in <library path>/designer when it is created.
+    QCoreApplication::addLibraryPath(QStringLiteral(ZELVO_LIBRARY_PATH));
+    QDesignerComponents::initializeResources();
+    m_core = QDesignerComponents::createFormEditor(this);
+    QDesignerComponents::initializePlugins(m_core);
+    m_formHost = std::make_unique<QWidget>();
+    // What Designer's main window sets up around its core.
+    m_core->setWidgetBox(QDesignerComponents::createWidgetBox(m_core, m_formHost.get()));
+    m_core->setPropertyEditor(QDesignerComponents::createPropertyEditor(m_core, m_formHost.get()));
+    m_core->setIntegration(new QDesignerIntegration(m_core, m_core));
+    m_formWindow = m_core->formWindowManager()->createFormWindow(m_formHost.get());
+    QVERIFY(m_formWindow->setContents(QString::fromLatin1(kDesignerForm)));
+    m_rect = m_formWindow->mainContainer()->findChild<TZelvoRect*>(QStringLiteral("rect"));
+    QVERIFY2(m_rect, "Designer did not create the control from the plugin");
+    QVERIFY(m_rect->ComponentState().testFlag(csDesigning));
+}
+
+void DesignerPluginTest::cleanupTestCase()
+{
+    m_formHost.reset();
+    delete m_core;
+}
+
+QDesignerPropertySheetExtension* DesignerPluginTest::sheetOf(QObject* object) const
+{
+    return qt_extension<QDesignerPropertySheetExtension*>(m_core->extensionManager(), object);
+}
+
+void DesignerPluginTest::propertyEditorListsEachSettingOnce_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("listed");
+    // Position and size in one place: Qt's geometry.
+    QTest::newRow("geometry") << "geometry" << true;
+    for (const char* repeated : {"Left", "Top", "Width", "Height"}) QTest::newRow(repeated) << repeated << false;
+    // The platform's cursor, by name, instead of QWidget's.
+    QTest::newRow("Cursor") << "Cursor" << true;
+    QTest::newRow("cursor") << "cursor" << false;
+    QTest::newRow("DefaultCursor") << "DefaultCursor" << true;
+    // Owned pens, brushes and fonts field by field.
+    for (const char* field : {"normalPenColor", "normalPenStyle", "normalPenWidth", "normalPenMode", "activeBoxPenMode",
+                              "normalBrushColor", "activeBoxBrushStyle", "normalDisplayFontName",
+                              "normalDisplayFontSize", "activeDisplayFontStyle", "activeDisplayFontColor"})
+        QTest::newRow(field) << field << true;
+    QTest::newRow("BoxSize") << "BoxSize" << true;
+}
+
+void DesignerPluginTest::propertyEditorListsEachSettingOnce()
+{
+    QFETCH(QString, property);
+    QFETCH(bool, listed);
+    QDesignerPropertySheetExtension* sheet = sheetOf(m_rect);
+    QVERIFY(sheet);
+    const int index = sheet->indexOf(property);
+    QVERIFY(index >= 0);
+    QCOMPARE(sheet->isVisible(index), listed);
+    if (listed) QVERIFY(sheet->isEnabled(index));
+}
+
+void DesignerPluginTest::propertyEditorGroupsFieldsByObject_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("normalPenColor") << "normalPenColor" << "NormalPen";
+    QTest::newRow("normalBoxPenWidth") << "normalBoxPenWidth" << "NormalBoxPen";
+    QTest::newRow("activeBrushStyle") << "activeBrushStyle" << "ActiveBrush";
+    QTest::newRow("activeBoxBrushColor") << "activeBoxBrushColor" << "ActiveBoxBrush";
+    QTest::newRow("normalDisplayFontSize") << "normalDisplayFontSize" << "NormalDisplayFont";
+    QTest::newRow("BoxSize") << "BoxSize" << "Zelvo::TZelvoRect";
+}
+
+void DesignerPluginTest::propertyEditorGroupsFieldsByObject()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, group);
+    QDesignerPropertySheetExtension* sheet = sheetOf(m_rect);
+    QCOMPARE(sheet->propertyGroup(sheet->indexOf(property)), group);
+}
+
+// Edits as the property editor does (one undoable property change each), saves the form,
+// and loads the saved form at run time.
+void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
+{
+    QDesignerFormWindowCursorInterface* cursor = m_formWindow->cursor();
+    cursor->setWidgetProperty(m_rect, QStringLiteral("normalPenColor"), QColor(Qt::red));
+    cursor->setWidgetProperty(m_rect, QStringLiteral("normalPenWidth"), 4);
+    cursor->setWidgetProperty(m_rect, QStringLiteral("activeBrushStyle"), int(bsDiagCross));
+    cursor->setWidgetProperty(m_rect, QStringLiteral("normalDisplayFontStyle"), int(fsBold | fsUnderline));
+    cursor->setWidgetProperty(m_rect, QStringLiteral("Cursor"), int(crHandPoint));
+    // The control itself changed at once.
+    QCOMPARE(m_rect->NormalPen()->Color(), clRed);
+    QCOMPARE(m_rect->NormalPen()->Width(), 4);
+    QCOMPARE(m_rect->Cursor(), crHandPoint);
+
+    const QString ui = m_formWindow->contents();
+    const auto saved = [&ui](const QString& pattern) {
+        return QRegularExpression(pattern).match(ui).hasMatch();
+    };
+    QVERIFY2(saved(QStringLiteral(R"(<property name="normalPenColor">\s*<color>\s*<red>255</red>\s*<green>0</green>\s*<blue>0</blue>)")), qPrintable(ui));
+    QVERIFY2(saved(QStringLiteral(R"(<property name="normalPenWidth">\s*<number>4</number>)")), qPrintable(ui));
+    QVERIFY2(saved(QStringLiteral(R"(<property name="activeBrushStyle">\s*<enum>[\w:]*bsDiagCross</enum>)")), qPrintable(ui));
+    QVERIFY2(saved(QStringLiteral(R"(<property name="normalDisplayFontStyle">\s*<set>[\w:]*fsBold\|[\w:]*fsUnderline</set>)")), qPrintable(ui));
+    QVERIFY2(saved(QStringLiteral(R"(<property name="Cursor"[^>]*>\s*<enum>[\w:]*crHandPoint</enum>)")), qPrintable(ui));
+    // Only what was edited is saved.
+    QVERIFY2(!ui.contains(QLatin1String("activePenColor")), qPrintable(ui));
+
+    QString error;
+    std::unique_ptr<QWidget> root = loadForm(ui.toUtf8(), &error);
+    QVERIFY2(root, qPrintable(error));
+    auto* rect = root->findChild<TZelvoRect*>(QStringLiteral("rect"));
+    QVERIFY(rect);
+    QCOMPARE(boundsOf(*rect), QRect(10, 20, 120, 90));
+    QCOMPARE(rect->NormalPen()->Color(), clRed);
+    QCOMPARE(rect->NormalPen()->Width(), 4);
+    QCOMPARE(rect->ActiveBrush()->Style(), bsDiagCross);
+    QCOMPARE(rect->NormalDisplayFont()->Style(), TFontStyles(fsBold) | fsUnderline);
+    QCOMPARE(rect->Cursor(), crHandPoint);
+    QCOMPARE(rect->ActivePen()->Color(), clBlack);
+}
+
+#endif
 
 QTEST_MAIN(DesignerPluginTest)
 #include "DesignerPluginTest.moc"
