@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-using namespace Zelvo;
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
