@@ -26,7 +26,7 @@ constexpr std::uint16_t EdgeMiddles = Of(hzTopMiddle) | Of(hzMiddleLeft) | Of(hz
 constexpr std::uint16_t All = Corners | EdgeMiddles;
 } // namespace ZelvoBoxes
 
-// The outline, and the part of the control that drags it.
+/// The outline, and the part of the control that drags it.
 enum class TZelvoBody : std::uint8_t {
     Rectangle, // the outline is the shape rectangle; the whole control is body
     Disc,      // the inscribed ellipse is drawn; the body is the disc of diameter ShapeWidth
@@ -35,15 +35,15 @@ enum class TZelvoBody : std::uint8_t {
 
 struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     TZelvoBody body;
-    // Which boxes the control has (ZelvoBoxes).
+    /// Which boxes the control has (ZelvoBoxes).
     std::uint16_t boxes;
-    // A box is hit within reachFactor * BoxSize of its reference point.
+    /// A box is hit within reachFactor * BoxSize of its reference point.
     int reachFactor;
-    // A box drag makes the control a square (side: half the proposed width plus height).
+    /// A box drag makes the control a square (side: half the proposed width plus height).
     bool equalSides;
-    // Hover follows the hit test (active only over the body or a box), not mere presence.
+    /// Hover follows the hit test (active only over the body or a box), not mere presence.
     bool hoverFollowsZone;
-    // What the control is, in words, for assistive tools ("rectangle").
+    /// What the control is, in words, for assistive tools ("rectangle").
     const char* kind;
 };
 
@@ -131,7 +131,7 @@ public:
     void SetAutoHideBoxes(bool on) { storeAndRepaint(m_autoHideBoxes, on); }
     bool ActiveAnimation() const { return m_activeAnimation; }
     void SetActiveAnimation(bool on) { storeAndRepaint(m_activeAnimation, on); }
-    // Takes effect at the next mouse move over the body.
+    /// Takes effect at the next mouse move over the body.
     TCursor DefaultCursor() const { return m_defaultCursor; }
     void SetDefaultCursor(TCursor cursor) { m_defaultCursor = cursor; }
     TCenterMark CenterMark() const { return m_centerMark; }
@@ -140,19 +140,19 @@ public:
     void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
     TPicture* CustomCenterMark() const { return m_customCenterMark; }
     void SetCustomCenterMark(const TPicture* picture);
-    // Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
-    // and resizes with Shift+arrows; Escape cancels a mouse drag.
+    /// Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
+    /// and resizes with Shift+arrows; Escape cancels a mouse drag.
     bool KeyboardSizing() const { return m_keyboardSizing; }
     void SetKeyboardSizing(bool on);
 
-    // Geometry of the outline: position in the parent's coordinates, size, and centre
-    // relative to the shape's own top-left corner.
+    /// Geometry of the outline: position in the parent's coordinates, size, and centre
+    /// relative to the shape's own top-left corner.
     int ShapeLeft() const;
     int ShapeTop() const;
     int ShapeWidth() const;
     int ShapeHeight() const;
     TPoint ShapeCenter() const;
-    // Whether the last hit test found a box (or nothing) rather than the body.
+    /// Whether the last hit test found a box (or nothing) rather than the body.
     bool IsOverBox() const { return m_hitZone != hzBody; }
 
     TNotifyEvent OnPaint;
@@ -163,14 +163,14 @@ protected:
     TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
     ~TZelvoSizingShape() override;
 
-    // The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
-    // each with the pen and brush the canvas holds.
+    /// The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
+    /// each with the pen and brush the canvas holds.
     virtual void DrawShape(TCanvas* canvas, const TRect& rect);
     virtual void DrawCenterMark(TCanvas* canvas, TCenterMark kind);
     virtual void DrawBoxes(TCanvas* canvas);
-    // Whether (x, y), in control coordinates, is over the part of the shape that drags it.
+    /// Whether (x, y), in control coordinates, is over the part of the shape that drags it.
     virtual bool PointInBody(int x, int y) const;
-    // Draws between the shape and the centre mark (the size read-out where there is one).
+    /// Draws between the shape and the centre mark (the size read-out where there is one).
     virtual void PaintReadout() {}
 
     void Paint() override;
@@ -187,7 +187,7 @@ protected:
     bool PointInBox(TPoint p, TPoint c) const;
     void ApplyBounds(int left, int top, int width, int height);
 
-    // Inset of the outline from the bounds on each side, from BoxPos.
+    /// Inset of the outline from the bounds on each side, from BoxPos.
     int ShapeInset() const;
     TRect ShapeRect() const;
     bool Active() const { return m_active; }
@@ -195,7 +195,7 @@ protected:
     THitZone HitZone() const { return m_hitZone; }
     bool ShowsActiveLook(bool animationFlag) const;
     void StyleChanged(TObject* sender);
-    // Hands back a style object the control repaints for whenever it changes.
+    /// Hands back a style object the control repaints for whenever it changes.
     template <typename T>
     T* WatchStyle(T* object)
     {

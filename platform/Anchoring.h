@@ -17,10 +17,10 @@ namespace Zelvo {
 
 class TAnchorWatcher;
 
-// Held by value in the control, which passes it every event it receives.
+/// Held by value in the control, which passes it every event it receives.
 class ZELVO_PLATFORM_EXPORT TAnchoring {
 public:
-    // anchors reads the control's current Anchors; place gives it new bounds.
+    /// anchors reads the control's current Anchors; place gives it new bounds.
     TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place);
     ~TAnchoring();
     TAnchoring(const TAnchoring&) = delete;

@@ -34,13 +34,13 @@ class TGraphic;
 class ZELVO_PLATFORM_EXPORT TCanvas {
 public:
     TCanvas();
-    // Opens its own painter on device for the canvas's lifetime.
+    /// Opens its own painter on device for the canvas's lifetime.
     explicit TCanvas(QPaintDevice* device);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Draws through painter until Unbind(); the painter stays the caller's.
+    /// Draws through painter until Unbind(); the painter stays the caller's.
     void Bind(QPainter* painter);
     void Unbind();
     QPainter* Painter() const { return m_painter; }
@@ -60,14 +60,14 @@ public:
     void MoveTo(int x, int y) { m_penPos = {x, y}; }
     void LineTo(int x, int y);
     TPoint PenPos() const { return m_penPos; }
-    // Draws graphic at its own size with its top-left corner at (x, y).
+    /// Draws graphic at its own size with its top-left corner at (x, y).
     void Draw(int x, int y, const TGraphic* graphic);
 
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
-    // Multi-line text, left and top aligned, a new line at each CR LF, CR or LF, no word
-    // wrap, clipped to rect.  Behind the characters a solid brush paints its colour; any
-    // other brush style leaves the background.
+    /// Multi-line text, left and top aligned, a new line at each CR LF, CR or LF, no word
+    /// wrap, clipped to rect.  Behind the characters a solid brush paints its colour; any
+    /// other brush style leaves the background.
     void TextRect(const TRect& rect, const QString& text);
 
 private:

@@ -16,13 +16,13 @@ struct ZELVO_PLATFORM_EXPORT TRegisteredClass {
     std::function<QObject*(QObject* parent)> create;
 };
 
-// The name form files give a class: its C++ name without the Zelvo namespace
-// (TZelvoRect for Zelvo::TZelvoRect); a class of another namespace keeps its full name.
+/// The name form files give a class: its C++ name without the Zelvo namespace
+/// (TZelvoRect for Zelvo::TZelvoRect); a class of another namespace keeps its full name.
 ZELVO_PLATFORM_EXPORT QString ClassNameOf(const QMetaObject& meta);
 
-// Registers the class under ClassNameOf its meta-object.
+/// Registers the class under ClassNameOf its meta-object.
 ZELVO_PLATFORM_EXPORT void RegisterClass(const TRegisteredClass& entry);
-// The class registered under name, or nullptr.
+/// The class registered under name, or nullptr.
 ZELVO_PLATFORM_EXPORT const TRegisteredClass* FindClass(const QString& name);
 
 template <typename T>

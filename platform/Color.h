@@ -12,7 +12,7 @@
 
 namespace Zelvo {
 
-// A distinct type, so that properties and form files can tell a colour from a number.
+/// A distinct type, so that properties and form files can tell a colour from a number.
 enum TColor : std::int32_t {};
 
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
@@ -43,21 +43,21 @@ constexpr TColor clNone = TColor(0x1FFFFFFF), clDefault = TColor(0x20000000);
 
 constexpr TColor RGBColor(int r, int g, int b) { return TColor((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF)); }
 
-// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
+/// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
 ZELVO_PLATFORM_EXPORT QColor ColorToQColor(TColor color);
 ZELVO_PLATFORM_EXPORT TColor QColorToColor(const QColor& color);
 
-// Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
+/// Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
 ZELVO_PLATFORM_EXPORT std::optional<QString> ColorToIdent(TColor color);
 ZELVO_PLATFORM_EXPORT std::optional<TColor> IdentToColor(const QString& ident);
-// A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
+/// A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
 ZELVO_PLATFORM_EXPORT std::optional<TColor> IntegerToColor(qint64 value);
 
-// Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
+/// Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
 ZELVO_PLATFORM_EXPORT QString ColorToString(TColor color);
 ZELVO_PLATFORM_EXPORT std::optional<TColor> StringToColor(const QString& text);
 
-// Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
+/// Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
 ZELVO_PLATFORM_EXPORT const QStringList& ColorIdents();
 
 } // namespace Zelvo

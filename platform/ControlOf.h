@@ -27,7 +27,7 @@ public:
     void SetHeight(int height) { this->resize(this->width(), height); }
     TAnchors Anchors() const { return m_anchors; }
     void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
-    // Position in the parent's tab chain; -1 for none.
+    /// Position in the parent's tab chain; -1 for none.
     int TabOrder() const { return m_tabOrder; }
     void SetTabOrder(int order) { m_tabOrder = order; }
     QString Hint() const { return this->toolTip(); }
@@ -40,7 +40,7 @@ protected:
         return W::event(event);
     }
 
-    // Raises an event from a Qt signal; an error in the handler is reported, never thrown into Qt.
+    /// Raises an event from a Qt signal; an error in the handler is reported, never thrown into Qt.
     template <typename E, typename... Args>
     void Raise(const E& event, Args&&... args)
     {

@@ -15,7 +15,7 @@ class ZELVO_PLATFORM_EXPORT TFontDialog : public QObject {
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
 public:
     explicit TFontDialog(QObject* owner = nullptr);
-    // The font shown when the dialog opens, and the one chosen after a confirmed Execute.
+    /// The font shown when the dialog opens, and the one chosen after a confirmed Execute.
     TFont* Font() const { return m_font; }
     void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
     bool Execute();
@@ -30,7 +30,7 @@ class ZELVO_PLATFORM_EXPORT TOpenPictureDialog : public QObject {
     Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
 public:
     explicit TOpenPictureDialog(QObject* owner = nullptr);
-    // By default, every registered picture format.
+    /// By default, every registered picture format.
     QString Filter() const { return m_filter; }
     void SetFilter(const QString& filter) { m_filter = filter; }
     QString FileName() const { return m_fileName; }

@@ -38,7 +38,7 @@ public:
         return *this;
     }
 
-    // Binding by name, as a form file does: the name is kept for writing it back.
+    /// Binding by name, as a form file does: the name is kept for writing it back.
     void Bind(const QString& handlerName, Handler handler)
     {
         m_handler = std::move(handler);
@@ -49,15 +49,15 @@ public:
     explicit operator bool() const { return Assigned(); }
     QString HandlerName() const { return m_name; }
 
-    // Equal when both are empty or both are bound to the same named handler; handlers
-    // assigned in code have no identity to compare.
+    /// Equal when both are empty or both are bound to the same named handler; handlers
+    /// assigned in code have no identity to compare.
     friend bool operator==(const TEvent& a, const TEvent& b)
     {
         if (a.Assigned() != b.Assigned()) return false;
         return !a.Assigned() || (!a.m_name.isEmpty() && a.m_name == b.m_name);
     }
 
-    // Calls the handler if one is assigned.
+    /// Calls the handler if one is assigned.
     void operator()(Args... args) const
     {
         if (m_handler) m_handler(std::forward<Args>(args)...);

@@ -10,7 +10,7 @@
 
 namespace Zelvo {
 
-// The platform's error: carries a message meant for the user.
+/// The platform's error: carries a message meant for the user.
 class ZELVO_PLATFORM_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
@@ -24,14 +24,14 @@ private:
 
 using TExceptionHandler = std::function<void(const QString& message)>;
 
-// Replaces the reporter (the demo shows a message box); an empty handler restores the default,
-// which writes the message to Qt's warning log.
+/// Replaces the reporter (the demo shows a message box); an empty handler restores the default,
+/// which writes the message to Qt's warning log.
 ZELVO_PLATFORM_EXPORT void SetExceptionHandler(TExceptionHandler handler);
 
-// Reports the exception currently being handled; call it from inside a catch block.
+/// Reports the exception currently being handled; call it from inside a catch block.
 ZELVO_PLATFORM_EXPORT void HandleCurrentException();
 
-// Runs f, reporting any exception instead of letting it escape.  Returns false if one was raised.
+/// Runs f, reporting any exception instead of letting it escape.  Returns false if one was raised.
 template <typename F>
 bool GuardEvent(F&& f)
 {

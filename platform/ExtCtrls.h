@@ -12,7 +12,7 @@
 
 namespace Zelvo {
 
-// TShape: a rectangle drawn with its own pen and brush; any change to them repaints it.
+/// TShape: a rectangle drawn with its own pen and brush; any change to them repaints it.
 class ZELVO_PLATFORM_EXPORT TShape : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(TBrush* Brush READ Brush WRITE SetBrush)
@@ -32,7 +32,7 @@ private:
     TPen* m_pen;
 };
 
-// TBevel: a lowered line along one edge of its bounds.
+/// TBevel: a lowered line along one edge of its bounds.
 class ZELVO_PLATFORM_EXPORT TBevel : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
@@ -51,10 +51,10 @@ private:
     TBevelShape m_shape = bsBox;
 };
 
-// TColorBox: the named colours by name without their prefix, each with a swatch; with
-// cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
-// chosen there.  OnSelect follows the user's choices.  With AutoDropDown, typing into the
-// closed list drops it open, the typed text searching its entries.
+/// TColorBox: the named colours by name without their prefix, each with a swatch; with
+/// cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
+/// chosen there.  OnSelect follows the user's choices.  With AutoDropDown, typing into the
+/// closed list drops it open, the typed text searching its entries.
 class ZELVO_PLATFORM_EXPORT TColorBox : public TControlOf<QComboBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -72,7 +72,7 @@ public:
     TColorBoxStyle Style() const { return m_style; }
     void SetStyle(TColorBoxStyle style);
     TColor Selected() const;
-    // A colour not in the list goes into the custom entry, where there is one.
+    /// A colour not in the list goes into the custom entry, where there is one.
     void SetSelected(TColor color);
     TColor Colors(int index) const;
     bool AutoDropDown() const { return m_autoDropDown; }

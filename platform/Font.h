@@ -25,7 +25,7 @@ class ZELVO_PLATFORM_EXPORT TFont : public TGraphicsObject {
 public:
     static constexpr int PixelsPerInch = 96;
     static inline const QString DefaultName = QStringLiteral("MS Shell Dlg 2");
-    static constexpr int DefaultHeight = -11; // 8 points
+    static constexpr int DefaultHeight = -11; ///< 8 points
 
     explicit TFont(QObject* parent = nullptr);
 
@@ -45,9 +45,9 @@ public:
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
 
-    // The Qt font that draws this font; names missing here fall back to a sans-serif.
+    /// The Qt font that draws this font; names missing here fall back to a sans-serif.
     QFont ToQFont() const;
-    // Takes the family, size and style of a Qt font (colour and charset stay).
+    /// Takes the family, size and style of a Qt font (colour and charset stay).
     void AssignQFont(const QFont& font);
 
 private:

@@ -15,7 +15,7 @@
 namespace Zelvo {
 
 
-// Results of a modal form.
+/// Results of a modal form.
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
 
 class ZELVO_PLATFORM_EXPORT TForm : public QDialog, public TLoadable {
@@ -50,15 +50,15 @@ public:
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
 
-    // Shows the form modally and returns its modal result (0 when closed by the frame).
+    /// Shows the form modally and returns its modal result (0 when closed by the frame).
     int ShowModal();
 
     TNotifyEvent OnCreate;
 
 protected:
-    // Reads the layout from a Qt resource, binding the events to handlers.
+    /// Reads the layout from a Qt resource, binding the events to handlers.
     void LoadLayout(const QString& resource, const THandlerTable& handlers);
-    // The layout's object of that name and class; a layout without it is an error.
+    /// The layout's object of that name and class; a layout without it is an error.
     template <typename T>
     T* Field(const char* name) const
     {
@@ -69,7 +69,7 @@ protected:
         return object;
     }
     void Loaded() override;
-    // Raises OnCreate, reporting any error in it; the form is complete all the same.
+    /// Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -32,7 +32,7 @@ struct ZELVO_PLATFORM_EXPORT TRect {
 inline TPoint Point(int x, int y) { return {x, y}; }
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 
-// Sums of coordinates are formed in 64 bits and saturated back, so no input overflows.
+/// Sums of coordinates are formed in 64 bits and saturated back, so no input overflows.
 inline int SaturateToInt(std::int64_t v)
 {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

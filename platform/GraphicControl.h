@@ -56,7 +56,7 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    // All four at once: one bounds change, one Resize().
+    /// All four at once: one bounds change, one Resize().
     void SetBounds(int left, int top, int width, int height);
     void SetGeometry(const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }
 
@@ -64,16 +64,16 @@ public:
     void SetCursor(TCursor cursor);
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint) { m_hint = hint; }
-    // Data for the application's help system; the control itself never acts on them.
-    // Setting a keyword selects htKeyword and setting a context htContext, except while
-    // loading, so that a form file gives the same state whatever order it lists them in.
+    /// Data for the application's help system; the control itself never acts on them.
+    /// Setting a keyword selects htKeyword and setting a context htContext, except while
+    /// loading, so that a form file gives the same state whatever order it lists them in.
     THelpType HelpType() const { return m_helpType; }
     void SetHelpType(THelpType type) { m_helpType = type; }
     QString HelpKeyword() const { return m_helpKeyword; }
     void SetHelpKeyword(const QString& keyword);
     int HelpContext() const { return m_helpContext; }
     void SetHelpContext(int context);
-    // Setting ShowHint stops taking it from the parent.
+    /// Setting ShowHint stops taking it from the parent.
     bool ShowHint() const;
     void SetShowHint(bool show);
     bool ParentShowHint() const { return m_parentShowHint; }
@@ -85,14 +85,14 @@ public:
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align) { m_align = align; }
 
-    // csLoading while a form file loads the control: bounds changes then call no Resize().
+    /// csLoading while a form file loads the control: bounds changes then call no Resize().
     TComponentState ComponentState() const { return Loading() ? m_state | csLoading : m_state; }
-    // Marks the control as placed in a form designer.
+    /// Marks the control as placed in a form designer.
     void SetDesigning(bool designing);
 
-    // Asks for a repaint.
+    /// Asks for a repaint.
     void Invalidate() { update(); }
-    // The drawing surface; it draws only while Paint() runs.
+    /// The drawing surface; it draws only while Paint() runs.
     TCanvas* Canvas() const { return m_canvas.get(); }
 
     TNotifyEvent OnResize;
@@ -156,7 +156,7 @@ private:
                            [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }};
 };
 
-// The held buttons and modifier keys of a Qt mouse event as a shift state.
+/// The held buttons and modifier keys of a Qt mouse event as a shift state.
 ZELVO_PLATFORM_EXPORT TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 } // namespace Zelvo

@@ -18,7 +18,7 @@ public:
 protected:
     void Changed() { OnChange(this); }
 
-    // Stores value into field and notifies when it differs.
+    /// Stores value into field and notifies when it differs.
     template <typename T>
     void Update(T& field, const T& value)
     {

@@ -23,12 +23,12 @@ public:
     void SetWidth(int width) { m_width = width; }
     int Height() const { return m_height; }
     void SetHeight(int height) { m_height = height; }
-    // The images as one PNG strip; SetData throws Exception on data that is not a PNG.
+    /// The images as one PNG strip; SetData throws Exception on data that is not a PNG.
     QByteArray Data() const;
     void SetData(const QByteArray& png);
     int Count() const;
 
-    // Draws image index with its top-left corner at (x, y); a disabled image is greyed.
+    /// Draws image index with its top-left corner at (x, y); a disabled image is greyed.
     void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true) const;
 
 private:

@@ -11,7 +11,7 @@ namespace Zelvo {
 class ZELVO_PLATFORM_EXPORT TItemHeightDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The platform's drop-down list item height.
+    /// The platform's drop-down list item height.
     static constexpr int DefaultHeight = 16;
 
     explicit TItemHeightDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}

@@ -27,7 +27,7 @@ public:
     int Width() const { return m_width; }
     void SetWidth(int width);
 
-    // Copies every setting of source, with one change notification if anything differs.
+    /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TPen& source);
     bool SameAs(const TPen& other) const;
 

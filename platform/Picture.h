@@ -20,10 +20,10 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual bool Empty() const = 0;
-    // Draws at the graphic's own size with its top-left corner at (x, y).
+    /// Draws at the graphic's own size with its top-left corner at (x, y).
     virtual void Draw(QPainter& painter, int x, int y) const = 0;
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
-    // The graphic's content for storage, tagged with its kind (see TPicture::Data).
+    /// The graphic's content for storage, tagged with its kind (see TPicture::Data).
     virtual QByteArray StorageTag() const = 0;
     virtual QByteArray Save() const = 0;
 
@@ -34,8 +34,8 @@ private:
     bool m_transparent = false;
 };
 
-// A raster picture.  When Transparent, an image without alpha treats the colour of its
-// bottom-left pixel as see-through; an image with alpha always uses its alpha.
+/// A raster picture.  When Transparent, an image without alpha treats the colour of its
+/// bottom-left pixel as see-through; an image with alpha always uses its alpha.
 class ZELVO_PLATFORM_EXPORT TBitmapGraphic : public TGraphic {
 public:
     TBitmapGraphic() = default;
@@ -64,20 +64,20 @@ public:
     ~TPicture() override;
 
     TGraphic* Graphic() const { return m_graphic.get(); }
-    // Takes a copy of graphic (nullptr empties the picture).
+    /// Takes a copy of graphic (nullptr empties the picture).
     void SetGraphic(const TGraphic* graphic);
     int Width() const { return m_graphic ? m_graphic->Width() : 0; }
     int Height() const { return m_graphic ? m_graphic->Height() : 0; }
 
     void Assign(const TPicture& source);
 
-    // Reads a picture file, choosing the reader by its extension (see PictureFormats.h).
-    // Throws Exception on failure and then keeps the current graphic.
+    /// Reads a picture file, choosing the reader by its extension (see PictureFormats.h).
+    /// Throws Exception on failure and then keeps the current graphic.
     void LoadFromFile(const QString& fileName);
 
-    // The picture as form files store it: a length byte, the graphic's kind ("PNG", "SVG")
-    // and its content; empty for an empty picture.  SetData throws Exception on data it
-    // cannot read and then keeps the current graphic.
+    /// The picture as form files store it: a length byte, the graphic's kind ("PNG", "SVG")
+    /// and its content; empty for an empty picture.  SetData throws Exception on data it
+    /// cannot read and then keeps the current graphic.
     QByteArray Data() const;
     void SetData(const QByteArray& data);
 

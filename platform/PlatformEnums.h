@@ -31,7 +31,7 @@ enum TFontStyle : std::uint8_t { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-// Character sets by their platform numbers; any other byte value is valid too.
+/// Character sets by their platform numbers; any other byte value is valid too.
 enum TFontCharset : std::uint8_t {
     ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, MAC_CHARSET = 77, SHIFTJIS_CHARSET = 128,
     HANGEUL_CHARSET = 129, JOHAB_CHARSET = 130, GB2312_CHARSET = 134, CHINESEBIG5_CHARSET = 136,
@@ -57,7 +57,7 @@ Q_FLAG_NS(TAnchors)
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
-// Whether a control's help is looked up by HelpKeyword or by HelpContext.
+/// Whether a control's help is looked up by HelpKeyword or by HelpContext.
 enum THelpType : std::uint8_t { htKeyword, htContext };
 Q_ENUM_NS(THelpType)
 
@@ -65,8 +65,8 @@ enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
 
-// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
-// (an application's own cursor) is a valid TCursor too.
+/// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
+/// (an application's own cursor) is a valid TCursor too.
 enum TCursor : std::int16_t {
     crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
     crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,

@@ -16,10 +16,10 @@ public:
     static constexpr int IndicatorSize = 13;
     static constexpr int IndicatorSpacing = 4;
     static constexpr int ListItemHeight = 16;
-    // Narrower than the platform's own arrow button, so that the fallback fonts, wider
-    // than the platform's, still fit the stored widths ("cmCustom" in 69 pixels).
+    /// Narrower than the platform's own arrow button, so that the fallback fonts, wider
+    /// than the platform's, still fit the stored widths ("cmCustom" in 69 pixels).
     static constexpr int ComboArrowWidth = 13;
-    // Where a group box's title starts, from the frame's left edge.
+    /// Where a group box's title starts, from the frame's left edge.
     static constexpr int GroupTitleIndent = 8;
 
     TPlatformStyle();

@@ -13,11 +13,11 @@ class ZELVO_PLATFORM_EXPORT TPopupMenu : public QMenu {
 public:
     explicit TPopupMenu(QWidget* parent = nullptr) : QMenu(parent) {}
 
-    // Shows the menu with its top-left corner at the screen point (x, y).
+    /// Shows the menu with its top-left corner at the screen point (x, y).
     void Popup(int x, int y) { popup(QPoint(x, y)); }
 };
 
-// TMenuItem: one entry of the menu that owns it; the caption "-" makes a separator.
+/// TMenuItem: one entry of the menu that owns it; the caption "-" makes a separator.
 class ZELVO_PLATFORM_EXPORT TMenuItem : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -31,7 +31,7 @@ public:
     void SetCaption(const QString& caption)
     {
         m_caption = caption;
-        // A separator is its line alone: a style may draw a separator's text beside it.
+        /// A separator is its line alone: a style may draw a separator's text beside it.
         const bool separator = caption == QLatin1String("-");
         m_action->setSeparator(separator);
         m_action->setText(separator ? QString() : caption);

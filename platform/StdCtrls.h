@@ -16,8 +16,8 @@
 
 namespace Zelvo {
 
-// A caption as the platform writes it: "&&" is a literal ampersand, a lone "&" marks the
-// access key, and CR or CR LF breaks the line.  For a label, the text to show.
+/// A caption as the platform writes it: "&&" is a literal ampersand, a lone "&" marks the
+/// access key, and CR or CR LF breaks the line.  For a label, the text to show.
 ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
 
 class TItemHeightDelegate;
@@ -58,17 +58,17 @@ class ZELVO_PLATFORM_EXPORT TButton : public TControlOf<QPushButton> {
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 public:
     explicit TButton(QWidget* owner = nullptr);
-    // Pressed by the Escape key of its form.
+    /// Pressed by the Escape key of its form.
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool cancel) { m_cancel = cancel; }
-    // Non-zero: clicking it closes its modal form with this result.
+    /// Non-zero: clicking it closes its modal form with this result.
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result) { m_modalResult = result; }
 
     TNotifyEvent OnClick;
 
 protected:
-    // Enter presses the button that has the focus, default button or not.
+    /// Enter presses the button that has the focus, default button or not.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -85,13 +85,13 @@ class ZELVO_PLATFORM_EXPORT TCheckBox : public TControlOf<QCheckBox> {
 public:
     explicit TCheckBox(QWidget* owner = nullptr);
     bool Checked() const { return isChecked(); }
-    // Changing the state by code raises OnClick too, as a click would.
+    /// Changing the state by code raises OnClick too, as a click would.
     void SetChecked(bool checked);
 
     TNotifyEvent OnClick;
 };
 
-// A non-editable drop-down list.  OnChange follows the user's choices only.
+/// A non-editable drop-down list.  OnChange follows the user's choices only.
 class ZELVO_PLATFORM_EXPORT TComboBox : public TControlOf<QComboBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -118,8 +118,8 @@ private:
     int m_pendingIndex = -1;
 };
 
-// A whole-number edit with up and down buttons.  MinValue and MaxValue both 0 mean no
-// limits; text that is not a whole number reads as 0.
+/// A whole-number edit with up and down buttons.  MinValue and MaxValue both 0 mean no
+/// limits; text that is not a whole number reads as 0.
 class ZELVO_PLATFORM_EXPORT TSpinEdit : public TControlOf<QSpinBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -140,8 +140,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    // When the edit settles (focus leaves, Enter), a text that is not a whole number
-    // becomes "0", the value it reads as, instead of going back to the last number.
+    /// When the edit settles (focus leaves, Enter), a text that is not a whole number
+    /// becomes "0", the value it reads as, instead of going back to the last number.
     void fixup(QString& input) const override;
 
 private:
@@ -150,7 +150,7 @@ private:
     int m_max = 0;
 };
 
-// A multi-line plain-text edit.  OnChange follows the user's edits, not the loading.
+/// A multi-line plain-text edit.  OnChange follows the user's edits, not the loading.
 class ZELVO_PLATFORM_EXPORT TMemo : public TControlOf<QPlainTextEdit> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -163,7 +163,7 @@ public:
     void SetLines(const QStringList& lines);
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool on) { setLineWrapMode(on ? WidgetWidth : NoWrap); }
-    // The whole text, lines joined by CR LF.
+    /// The whole text, lines joined by CR LF.
     QString Text() const;
 
     TNotifyEvent OnChange;

@@ -14,11 +14,11 @@ namespace Zelvo {
 
 class ZELVO_PLATFORM_EXPORT TSvgGraphic : public TGraphic {
 public:
-    // Parses svg at once; Empty() tells whether it gave a drawable picture.
+    /// Parses svg at once; Empty() tells whether it gave a drawable picture.
     explicit TSvgGraphic(QByteArray svg);
     ~TSvgGraphic() override;
 
-    // The SVG's own size (its width and height attributes, else its view box).
+    /// The SVG's own size (its width and height attributes, else its view box).
     int Width() const override;
     int Height() const override;
     bool Empty() const override;
