@@ -22,10 +22,14 @@ class ZELVO_PLATFORM_EXPORT TAnchoring {
 public:
     /// anchors reads the control's current Anchors; place gives it new bounds.
     TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place);
+    /// Stops watching the parent.
     ~TAnchoring();
+    /// @{ Not copyable: it watches one control.
     TAnchoring(const TAnchoring&) = delete;
     TAnchoring& operator=(const TAnchoring&) = delete;
+    /// @}
 
+    /// Every event the control receives: its moves, resizes and changes of parent matter here.
     void controlEvent(const QEvent* event);
 
 private:

@@ -11,8 +11,11 @@
 
 namespace Zelvo {
 
+/// A class form files may name: its meta-object and how to create it under a parent.
 struct ZELVO_PLATFORM_EXPORT TRegisteredClass {
+    /// The class's meta-object.
     const QMetaObject* metaObject = nullptr;
+    /// Creates an object of the class under parent.
     std::function<QObject*(QObject* parent)> create;
 };
 
@@ -25,6 +28,7 @@ ZELVO_PLATFORM_EXPORT void RegisterClass(const TRegisteredClass& entry);
 /// The class registered under name, or nullptr.
 ZELVO_PLATFORM_EXPORT const TRegisteredClass* FindClass(const QString& name);
 
+/// Registers T, created with its parent (a QWidget parent for a widget class).
 template <typename T>
 void RegisterClass()
 {

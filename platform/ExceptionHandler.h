@@ -13,8 +13,11 @@ namespace Zelvo {
 /// The platform's error: carries a message meant for the user.
 class ZELVO_PLATFORM_EXPORT Exception : public std::exception {
 public:
+    /// An error with message.
     explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    /// The message for the user.
     const QString& Message() const { return m_message; }
+    /// The message in UTF-8.
     const char* what() const noexcept override { return m_utf8.constData(); }
 
 private:
@@ -22,6 +25,7 @@ private:
     QByteArray m_utf8;
 };
 
+/// Reports an error message to the user.
 using TExceptionHandler = std::function<void(const QString& message)>;
 
 /// Replaces the reporter (the demo shows a message box); an empty handler restores the default,

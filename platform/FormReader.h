@@ -17,9 +17,12 @@ class QObject;
 
 namespace Zelvo {
 
+/// An error in a form file, naming its line.
 class ZELVO_PLATFORM_EXPORT EFormError : public Exception {
 public:
+    /// The error problem found at line.
     EFormError(int line, const QString& problem);
+    /// The line of the form file the problem is on.
     int Line() const { return m_line; }
 
 private:
@@ -39,6 +42,7 @@ std::pair<QString, QVariant> MakeHandler(const QString& name, F&& handler)
     return {name, QVariant::fromValue(event)};
 }
 
+/// Adds a handler of event type E under name to table (see MakeHandler).
 template <typename E, typename F>
 void AddHandler(THandlerTable& table, const QString& name, F&& handler)
 {
@@ -53,9 +57,14 @@ ZELVO_PLATFORM_EXPORT std::unique_ptr<QObject> ReadComponent(const QString& text
 /// its children inside it.
 ZELVO_PLATFORM_EXPORT void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers = {});
 
+/// @{
 /// Limits on what a file may hold, so that a hostile file cannot exhaust the machine.
+/// The deepest nesting of objects.
 constexpr int kMaxFormNesting = 64;
+/// The most objects in one file.
 constexpr int kMaxFormObjects = 100000;
+/// The largest file in bytes.
 constexpr qsizetype kMaxFormSize = 64 * 1024 * 1024;
+/// @}
 
 } // namespace Zelvo

@@ -15,6 +15,7 @@ namespace Zelvo {
 
 class TGraphic;
 
+/// A picture file format: its extension, its description and its reader.
 struct ZELVO_PLATFORM_EXPORT TPictureFormat {
     QString Extension;   ///< lower case, without the dot
     QString Description; ///< shown in the open-picture dialog

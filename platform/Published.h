@@ -14,7 +14,9 @@ class QObject;
 
 namespace Zelvo {
 
+/// The published properties of the class, in the order form files store them.
 ZELVO_PLATFORM_EXPORT const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta);
+/// The published property of that name (any letter case), or an invalid one.
 ZELVO_PLATFORM_EXPORT QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name);
 
 /// A pointer to a style object the owner keeps and stores through dotted sub-properties
@@ -22,6 +24,7 @@ ZELVO_PLATFORM_EXPORT QMetaProperty FindPublishedProperty(const QMetaObject& met
 ZELVO_PLATFORM_EXPORT bool IsSubObjectType(QMetaType type);
 /// A pointer to another component, stored by its name (a popup menu).
 ZELVO_PLATFORM_EXPORT bool IsReferenceType(QMetaType type);
+/// Whether the type is an event (a handler stored by name).
 ZELVO_PLATFORM_EXPORT bool IsEventType(QMetaType type);
 /// The handler name of an event value, empty when unassigned or assigned in code.
 ZELVO_PLATFORM_EXPORT QString EventHandlerName(const QVariant& event);

@@ -22,17 +22,23 @@ ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
 
 class TItemHeightDelegate;
 
+/// A static text.
 class ZELVO_PLATFORM_EXPORT TLabel : public TControlOf<QLabel> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 public:
+    /// Creates an empty label that sizes itself to its caption.
     explicit TLabel(QWidget* owner = nullptr);
+    /// @{ The text, written as a platform caption (see CaptionToLabelText).
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
+    /// @}
+    /// @{ Whether the label resizes itself to fit its caption.
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool on);
+    /// @}
 
 private:
     void fit();
@@ -40,14 +46,17 @@ private:
     bool m_autoSize = true;
 };
 
+/// A frame with a title that groups controls.
 class ZELVO_PLATFORM_EXPORT TGroupBox : public TControlOf<QGroupBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ title WRITE setTitle)
 public:
+    /// Creates an empty group box.
     explicit TGroupBox(QWidget* owner = nullptr) : TControlOf(owner) {}
 };
 
+/// A push button.
 class ZELVO_PLATFORM_EXPORT TButton : public TControlOf<QPushButton> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -57,14 +66,20 @@ class ZELVO_PLATFORM_EXPORT TButton : public TControlOf<QPushButton> {
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 public:
+    /// Creates a button with no caption.
     explicit TButton(QWidget* owner = nullptr);
     /// Pressed by the Escape key of its form.
+    /// @{
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool cancel) { m_cancel = cancel; }
+    /// @}
     /// Non-zero: clicking it closes its modal form with this result.
+    /// @{
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result) { m_modalResult = result; }
+    /// @}
 
+    /// Raised when the button is clicked.
     TNotifyEvent OnClick;
 
 protected:
@@ -76,6 +91,7 @@ private:
     int m_modalResult = 0;
 };
 
+/// A check box with a caption.
 class ZELVO_PLATFORM_EXPORT TCheckBox : public TControlOf<QCheckBox> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
@@ -83,11 +99,15 @@ class ZELVO_PLATFORM_EXPORT TCheckBox : public TControlOf<QCheckBox> {
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 public:
+    /// Creates an unchecked check box.
     explicit TCheckBox(QWidget* owner = nullptr);
+    /// @{ Whether the box is checked.
     bool Checked() const { return isChecked(); }
     /// Changing the state by code raises OnClick too, as a click would.
     void SetChecked(bool checked);
+    /// @}
 
+    /// Raised when the box is clicked or its state is set by code.
     TNotifyEvent OnClick;
 };
 
@@ -100,17 +120,26 @@ class ZELVO_PLATFORM_EXPORT TComboBox : public TControlOf<QComboBox> {
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 public:
+    /// Creates an empty list.
     explicit TComboBox(QWidget* owner = nullptr);
+    /// @{ The height of every item in the drop-down list in pixels.
     int ItemHeight() const;
     void SetItemHeight(int height);
+    /// @}
+    /// @{ The entries of the list.
     QStringList Items() const;
     void SetItems(const QStringList& items);
+    /// @}
+    /// @{ The chosen entry, or -1 for none; one set while loading is applied once the items are.
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int index);
+    /// @}
 
+    /// Raised when the user chooses an entry.
     TNotifyEvent OnChange;
 
 protected:
+    /// Applies the entry chosen while loading, now that the items are there.
     void Loaded() override;
 
 private:
@@ -129,14 +158,22 @@ class ZELVO_PLATFORM_EXPORT TSpinEdit : public TControlOf<QSpinBox> {
     Q_PROPERTY(int Value READ Value WRITE SetValue)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 public:
+    /// Creates an edit without limits holding 0.
     explicit TSpinEdit(QWidget* owner = nullptr);
+    /// @{ The highest value; see MinValue.
     int MaxValue() const { return m_max; }
     void SetMaxValue(int value);
+    /// @}
+    /// @{ The lowest value; both 0 means no limits.
     int MinValue() const { return m_min; }
     void SetMinValue(int value);
+    /// @}
+    /// @{ The value; text that is not a whole number reads as 0.
     int Value() const;
     void SetValue(int value) { setValue(value); }
+    /// @}
 
+    /// Raised at every edit of the text, whether or not it makes a valid number.
     TNotifyEvent OnChange;
 
 protected:
@@ -158,14 +195,20 @@ class ZELVO_PLATFORM_EXPORT TMemo : public TControlOf<QPlainTextEdit> {
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 public:
+    /// Creates an empty memo.
     explicit TMemo(QWidget* owner = nullptr);
+    /// @{ The text as lines.
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
+    /// @}
+    /// @{ Whether long lines wrap at the edit's width.
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool on) { setLineWrapMode(on ? WidgetWidth : NoWrap); }
+    /// @}
     /// The whole text, lines joined by CR LF.
     QString Text() const;
 
+    /// Raised when the user edits the text.
     TNotifyEvent OnChange;
 
 private:
