@@ -17,6 +17,7 @@ namespace Zelvo {
 
 class TAnchorWatcher;
 
+/// Keeps a control's distances to the parent's edges its Anchors name, as the parent is resized.
 /// Held by value in the control, which passes it every event it receives.
 class ZELVO_PLATFORM_EXPORT TAnchoring {
 public:

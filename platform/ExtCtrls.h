@@ -62,6 +62,7 @@ private:
     TBevelShape m_shape = bsBox;
 };
 
+/// A drop-down list of colours, each with a swatch.
 /// TColorBox: the named colours by name without their prefix, each with a swatch; with
 /// cbCustomColor, a first entry that opens Qt's colour picker and then shows the colour
 /// chosen there.  OnSelect follows the user's choices.  With AutoDropDown, typing into the
