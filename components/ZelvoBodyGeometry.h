@@ -8,10 +8,10 @@
 
 namespace Zelvo {
 
-// The disc of diameter d that touches the shape's left and top sides.
+/// The disc of diameter d that touches the shape's left and top sides.
 ZELVO_COMPONENTS_EXPORT bool PointInCircle(TPoint p, int d);
 
-// The ellipse with semi-axes ws div 2 and hs div 2, centred on them.
+/// The ellipse with semi-axes ws div 2 and hs div 2, centred on them.
 ZELVO_COMPONENTS_EXPORT bool PointInEllipse(TPoint p, int hs, int ws);
 
 } // namespace Zelvo

@@ -9,10 +9,12 @@
 
 namespace Zelvo {
 
+/// The circle inscribed in its bounds, with four corner sizing boxes; resizing keeps it square.
 class ZELVO_COMPONENTS_EXPORT TZelvoCirc : public TZelvoSizingShape {
     Q_OBJECT
     ZELVO_SHAPE_PROPERTIES
 public:
+    /// Creates the control inside owner.
     explicit TZelvoCirc(QWidget* owner = nullptr);
 };
 

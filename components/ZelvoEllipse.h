@@ -9,10 +9,12 @@
 
 namespace Zelvo {
 
+/// The ellipse inscribed in its bounds, with four edge-middle sizing boxes.
 class ZELVO_COMPONENTS_EXPORT TZelvoEllipse : public TZelvoSizingShape {
     Q_OBJECT
     ZELVO_SHAPE_PROPERTIES
 public:
+    /// Creates the control inside owner.
     explicit TZelvoEllipse(QWidget* owner = nullptr);
 };
 

@@ -22,6 +22,7 @@ namespace Zelvo {
     QColor font##Color() const { return ColorToQColor(Font()->Color()); } \
     void set##Font##Color(const QColor& color) { Font()->SetColor(QColorToColor(color)); }
 
+/// A sizing shape with a size read-out: a text template filled with the shape's geometry.
 class ZELVO_COMPONENTS_EXPORT TZelvoReadoutShape : public TZelvoSizingShape {
     Q_OBJECT
     // The template has no stored default: form files always carry it.
@@ -36,26 +37,39 @@ class ZELVO_COMPONENTS_EXPORT TZelvoReadoutShape : public TZelvoSizingShape {
     Q_PROPERTY(Zelvo::Platform::TFontStyles activeDisplayFontStyle READ activeDisplayFontStyle WRITE setActiveDisplayFontStyle)
     Q_PROPERTY(QColor activeDisplayFontColor READ activeDisplayFontColor WRITE setActiveDisplayFontColor)
 public:
+    /// @{ Each read-out font's fields (name, size, style, colour), as Qt Designer edits them.
     ZELVO_FONT_FIELDS(normalDisplayFont, NormalDisplayFont)
     ZELVO_FONT_FIELDS(activeDisplayFont, ActiveDisplayFont)
+    /// @}
 
+    /// The read-out template a new control starts with.
     static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
 
+    /// @{ Whether the size read-out is drawn.
     bool DisplayInfo() const { return m_displayInfo; }
     void SetDisplayInfo(bool on) { storeAndRepaint(m_displayInfo, on); }
+    /// @}
+    /// @{ The font of the read-out in the normal look; setting copies the given font.
     TFont* NormalDisplayFont() const { return m_normalDisplayFont; }
     void SetNormalDisplayFont(const TFont* font) { if (font) m_normalDisplayFont->Assign(*font); }
+    /// @}
+    /// @{ The font of the read-out in the active look; setting copies the given font.
     TFont* ActiveDisplayFont() const { return m_activeDisplayFont; }
     void SetActiveDisplayFont(const TFont* font) { if (font) m_activeDisplayFont->Assign(*font); }
+    /// @}
+    /// @{ The read-out template (see DisplayText).
     QString DisplayInfoFormat() const { return m_displayInfoFormat; }
     void SetDisplayInfoFormat(const QString& format) { storeAndRepaint(m_displayInfoFormat, format); }
+    /// @}
 
-    // The read-out text: the template with %w, %h, %l and %t (any letter case) replaced
-    // by ShapeWidth, ShapeHeight, ShapeLeft and ShapeTop.
+    /// The read-out text: the template with %w, %h, %l and %t (any letter case) replaced
+    /// by ShapeWidth, ShapeHeight, ShapeLeft and ShapeTop.
     QString DisplayText() const;
 
 protected:
+    /// For the concrete controls: traits select the boxes and the shape's behaviour.
     TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& traits);
+    /// Draws the read-out in the shape's top-left corner when it fits.
     void PaintReadout() override;
 
 private:

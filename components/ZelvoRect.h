@@ -8,10 +8,12 @@
 
 namespace Zelvo {
 
+/// A rectangle with eight sizing boxes, an optional size read-out and an optional centre mark.
 class ZELVO_COMPONENTS_EXPORT TZelvoRect : public TZelvoReadoutShape {
     Q_OBJECT
     ZELVO_READOUT_SHAPE_PROPERTIES
 public:
+    /// Creates the control inside owner.
     explicit TZelvoRect(QWidget* owner = nullptr);
 };
 

@@ -6,6 +6,7 @@
 
 namespace Zelvo {
 
+/// Makes the four controls known to form files by their class names; call once before reading one.
 ZELVO_COMPONENTS_EXPORT void RegisterZelvoComponents();
 
 } // namespace Zelvo

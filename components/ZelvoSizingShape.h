@@ -19,31 +19,38 @@
 namespace Zelvo {
 
 // Sets of sizing boxes, one bit per THitZone.
+/// Sets of sizing boxes, one bit per THitZone.
 namespace ZelvoBoxes {
+/// The bit of one box.
 constexpr std::uint16_t Of(THitZone zone) { return static_cast<std::uint16_t>(1u << zone); }
+/// The four corner boxes.
 constexpr std::uint16_t Corners = Of(hzTopLeft) | Of(hzTopRight) | Of(hzBottomLeft) | Of(hzBottomRight);
+/// The four edge-middle boxes.
 constexpr std::uint16_t EdgeMiddles = Of(hzTopMiddle) | Of(hzMiddleLeft) | Of(hzMiddleRight) | Of(hzBottomMiddle);
+/// All eight boxes.
 constexpr std::uint16_t All = Corners | EdgeMiddles;
 } // namespace ZelvoBoxes
 
-// The outline, and the part of the control that drags it.
+/// The outline, and the part of the control that drags it.
 enum class TZelvoBody : std::uint8_t {
-    Rectangle, // the outline is the shape rectangle; the whole control is body
-    Disc,      // the inscribed ellipse is drawn; the body is the disc of diameter ShapeWidth
-    Ellipse,   // the inscribed ellipse is drawn and is the body
+    Rectangle, ///< the outline is the shape rectangle; the whole control is body
+    Disc,      ///< the inscribed ellipse is drawn; the body is the disc of diameter ShapeWidth
+    Ellipse,   ///< the inscribed ellipse is drawn and is the body
 };
 
+/// What sets one control apart from the others: its body, its boxes and their behaviour.
 struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
+    /// The outline, and the part of the control that drags it.
     TZelvoBody body;
-    // Which boxes the control has (ZelvoBoxes).
+    /// Which boxes the control has (ZelvoBoxes).
     std::uint16_t boxes;
-    // A box is hit within reachFactor * BoxSize of its reference point.
+    /// A box is hit within reachFactor * BoxSize of its reference point.
     int reachFactor;
-    // A box drag makes the control a square (side: half the proposed width plus height).
+    /// A box drag makes the control a square (side: half the proposed width plus height).
     bool equalSides;
-    // Hover follows the hit test (active only over the body or a box), not mere presence.
+    /// Hover follows the hit test (active only over the body or a box), not mere presence.
     bool hoverFollowsZone;
-    // What the control is, in words, for assistive tools ("rectangle").
+    /// What the control is, in words, for assistive tools ("rectangle").
     const char* kind;
 };
 
@@ -65,6 +72,7 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     TBrushStyle brush##Style() const { return Brush()->Style(); } \
     void set##Brush##Style(TBrushStyle style) { Brush()->SetStyle(style); }
 
+/// The sizing-shape control the four controls derive from: owned looks, painting, hit test, mouse sizing and hover.
 class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
     // An addition to each control's published list, so it comes after all of them.
@@ -97,6 +105,7 @@ class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_PROPERTY(QColor activeBoxBrushColor READ activeBoxBrushColor WRITE setActiveBoxBrushColor)
     Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBoxBrushStyle READ activeBoxBrushStyle WRITE setActiveBoxBrushStyle)
 public:
+    /// @{ The owned pens' and brushes' fields one by one (normalPenColor, setNormalPenColor, ...), for Qt Designer.
     ZELVO_PEN_FIELDS(normalPen, NormalPen)
     ZELVO_PEN_FIELDS(activePen, ActivePen)
     ZELVO_PEN_FIELDS(normalBoxPen, NormalBoxPen)
@@ -105,74 +114,121 @@ public:
     ZELVO_BRUSH_FIELDS(activeBrush, ActiveBrush)
     ZELVO_BRUSH_FIELDS(normalBoxBrush, NormalBoxBrush)
     ZELVO_BRUSH_FIELDS(activeBoxBrush, ActiveBoxBrush)
+    /// @}
+    /// @{ The fill of the shape in the normal look; setting copies the given brush.
     TBrush* NormalBrush() const { return m_normalBrush; }
     void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush->Assign(*brush); }
+    /// @}
+    /// @{ The outline pen in the normal look; setting copies the given pen.
     TPen* NormalPen() const { return m_normalPen; }
     void SetNormalPen(const TPen* pen) { if (pen) m_normalPen->Assign(*pen); }
+    /// @}
+    /// @{ The fill of the shape in the active look; setting copies the given brush.
     TBrush* ActiveBrush() const { return m_activeBrush; }
     void SetActiveBrush(const TBrush* brush) { if (brush) m_activeBrush->Assign(*brush); }
+    /// @}
+    /// @{ The outline pen in the active look; setting copies the given pen.
     TPen* ActivePen() const { return m_activePen; }
     void SetActivePen(const TPen* pen) { if (pen) m_activePen->Assign(*pen); }
+    /// @}
+    /// @{ The fill of the sizing boxes in the normal look; setting copies the given brush.
     TBrush* NormalBoxBrush() const { return m_normalBoxBrush; }
     void SetNormalBoxBrush(const TBrush* brush) { if (brush) m_normalBoxBrush->Assign(*brush); }
+    /// @}
+    /// @{ The pen of the sizing boxes in the normal look; setting copies the given pen.
     TPen* NormalBoxPen() const { return m_normalBoxPen; }
     void SetNormalBoxPen(const TPen* pen) { if (pen) m_normalBoxPen->Assign(*pen); }
+    /// @}
+    /// @{ Whether the boxes take their active look while the control is active.
     bool ActiveBoxAnimation() const { return m_activeBoxAnimation; }
     void SetActiveBoxAnimation(bool on) { storeAndRepaint(m_activeBoxAnimation, on); }
+    /// @}
+    /// @{ The fill of the sizing boxes in the active look; setting copies the given brush.
     TBrush* ActiveBoxBrush() const { return m_activeBoxBrush; }
     void SetActiveBoxBrush(const TBrush* brush) { if (brush) m_activeBoxBrush->Assign(*brush); }
+    /// @}
+    /// @{ The pen of the sizing boxes in the active look; setting copies the given pen.
     TPen* ActiveBoxPen() const { return m_activeBoxPen; }
     void SetActiveBoxPen(const TPen* pen) { if (pen) m_activeBoxPen->Assign(*pen); }
+    /// @}
+    /// @{ The side of a sizing box in pixels.
     int BoxSize() const { return m_boxSize; }
     void SetBoxSize(int size) { storeAndRepaint(m_boxSize, size); }
+    /// @}
+    /// @{ Where the outline lies relative to the sizing boxes.
     TDragBoxPos BoxPos() const { return m_boxPos; }
     void SetBoxPos(TDragBoxPos pos) { storeAndRepaint(m_boxPos, pos); }
+    /// @}
+    /// @{ Whether the boxes are hidden while the control is not active.
     bool AutoHideBoxes() const { return m_autoHideBoxes; }
     void SetAutoHideBoxes(bool on) { storeAndRepaint(m_autoHideBoxes, on); }
+    /// @}
+    /// @{ Whether the shape takes its active look while the control is active.
     bool ActiveAnimation() const { return m_activeAnimation; }
     void SetActiveAnimation(bool on) { storeAndRepaint(m_activeAnimation, on); }
-    // Takes effect at the next mouse move over the body.
+    /// @}
+    /// Takes effect at the next mouse move over the body.
+    /// @{
     TCursor DefaultCursor() const { return m_defaultCursor; }
     void SetDefaultCursor(TCursor cursor) { m_defaultCursor = cursor; }
+    /// @}
+    /// @{ The mark drawn at the shape's centre.
     TCenterMark CenterMark() const { return m_centerMark; }
     void SetCenterMark(TCenterMark mark) { storeAndRepaint(m_centerMark, mark); }
+    /// @}
+    /// @{ The radius of the built-in centre marks in pixels.
     int CenterMarkRadius() const { return m_centerMarkRadius; }
     void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
+    /// @}
+    /// @{ The picture drawn as the centre mark with cmCustom; setting copies the given picture.
     TPicture* CustomCenterMark() const { return m_customCenterMark; }
     void SetCustomCenterMark(const TPicture* picture);
-    // Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
-    // and resizes with Shift+arrows; Escape cancels a mouse drag.
+    /// @}
+    /// Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
+    /// and resizes with Shift+arrows; Escape cancels a mouse drag.
+    /// @{
     bool KeyboardSizing() const { return m_keyboardSizing; }
     void SetKeyboardSizing(bool on);
+    /// @}
 
-    // Geometry of the outline: position in the parent's coordinates, size, and centre
-    // relative to the shape's own top-left corner.
+    /// Geometry of the outline: position in the parent's coordinates, size, and centre
+    /// relative to the shape's own top-left corner.
+    /// @{
     int ShapeLeft() const;
     int ShapeTop() const;
     int ShapeWidth() const;
     int ShapeHeight() const;
     TPoint ShapeCenter() const;
-    // Whether the last hit test found a box (or nothing) rather than the body.
+    /// @}
+    /// Whether the last hit test found a box (or nothing) rather than the body.
     bool IsOverBox() const { return m_hitZone != hzBody; }
 
+    /// Raised after the control has painted itself.
     TNotifyEvent OnPaint;
+    /// Raised when the pointer enters the control.
     TNotifyEvent OnMouseEnter;
+    /// Raised when the pointer leaves the control.
     TNotifyEvent OnMouseLeave;
 
 protected:
+    /// For the concrete controls: traits select the body, the boxes and their behaviour.
     TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
+    /// Deletes the owned pens, brushes, fonts and picture.
     ~TZelvoSizingShape() override;
 
-    // The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
-    // each with the pen and brush the canvas holds.
+    /// The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
+    /// each with the pen and brush the canvas holds.
     virtual void DrawShape(TCanvas* canvas, const TRect& rect);
+    /// Draws the centre mark of that kind at the shape's centre.
     virtual void DrawCenterMark(TCanvas* canvas, TCenterMark kind);
+    /// Draws the sizing boxes the control has.
     virtual void DrawBoxes(TCanvas* canvas);
-    // Whether (x, y), in control coordinates, is over the part of the shape that drags it.
+    /// Whether (x, y), in control coordinates, is over the part of the shape that drags it.
     virtual bool PointInBody(int x, int y) const;
-    // Draws between the shape and the centre mark (the size read-out where there is one).
+    /// Draws between the shape and the centre mark (the size read-out where there is one).
     virtual void PaintReadout() {}
 
+    /// @{ The paint sequence, mouse sizing, hover and keyboard handling shared by the four controls.
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -183,25 +239,35 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    /// @}
 
+    /// Whether p is within reach of the box whose reference point is c.
     bool PointInBox(TPoint p, TPoint c) const;
+    /// Moves and resizes the control in one bounds change.
     void ApplyBounds(int left, int top, int width, int height);
 
-    // Inset of the outline from the bounds on each side, from BoxPos.
+    /// Inset of the outline from the bounds on each side, from BoxPos.
     int ShapeInset() const;
+    /// The outline's rectangle in control coordinates.
     TRect ShapeRect() const;
+    /// Whether the control is active (hovered, or being dragged).
     bool Active() const { return m_active; }
+    /// Whether a mouse button went down on the control and is still held.
     bool Pressed() const { return m_pressed; }
+    /// Where the last hit test found the pointer.
     THitZone HitZone() const { return m_hitZone; }
+    /// Whether to draw the active look, given the matching Active...Animation flag.
     bool ShowsActiveLook(bool animationFlag) const;
+    /// Repaints after a change to an owned style object.
     void StyleChanged(TObject* sender);
-    // Hands back a style object the control repaints for whenever it changes.
+    /// Hands back a style object the control repaints for whenever it changes.
     template <typename T>
     T* WatchStyle(T* object)
     {
         object->OnChange = [this](TObject* sender) { StyleChanged(sender); };
         return object;
     }
+    /// Stores value into field and repaints.
     template <typename T>
     void storeAndRepaint(T& field, T value)
     {

@@ -8,10 +8,12 @@
 
 namespace Zelvo {
 
+/// A square with four corner sizing boxes; resizing keeps it square.
 class ZELVO_COMPONENTS_EXPORT TZelvoSquare : public TZelvoReadoutShape {
     Q_OBJECT
     ZELVO_READOUT_SHAPE_PROPERTIES
 public:
+    /// Creates the control inside owner.
     explicit TZelvoSquare(QWidget* owner = nullptr);
 };
 

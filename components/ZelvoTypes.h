@@ -7,18 +7,20 @@
 #include <QObject>
 #include <cstdint>
 
+/// The Zelvo Components Pack: the sizing-shape controls and the platform layer they build on.
 namespace Zelvo {
 Q_NAMESPACE_EXPORT(ZELVO_COMPONENTS_EXPORT)
 
-// Where the outline lies relative to the sizing boxes.
+/// Where the outline lies relative to the sizing boxes.
 enum TDragBoxPos : std::uint8_t { dbpInside, dbpMiddle, dbpOutside };
 Q_ENUM_NS(TDragBoxPos)
 
+/// The mark drawn at the shape's centre: a built-in figure, the CustomCenterMark picture, or none.
 enum TCenterMark : std::uint8_t { cmCircle, cmCross, cmCustom, cmNone, cmSquare, cmXMark };
 Q_ENUM_NS(TCenterMark)
 
-// Where the pointer is: over one of the boxes, over the body, or (circle and ellipse)
-// inside the bounds but over neither.
+/// Where the pointer is: over one of the boxes, over the body, or (circle and ellipse)
+/// inside the bounds but over neither.
 enum THitZone : std::uint8_t {
     hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight,
     hzBottomLeft, hzBottomMiddle, hzBottomRight, hzBody, hzOutside

@@ -17,15 +17,20 @@ namespace Zelvo {
 
 class TAnchorWatcher;
 
-// Held by value in the control, which passes it every event it receives.
+/// Keeps a control's distances to the parent's edges its Anchors name, as the parent is resized.
+/// Held by value in the control, which passes it every event it receives.
 class ZELVO_PLATFORM_EXPORT TAnchoring {
 public:
-    // anchors reads the control's current Anchors; place gives it new bounds.
+    /// anchors reads the control's current Anchors; place gives it new bounds.
     TAnchoring(QWidget* control, std::function<TAnchors()> anchors, std::function<void(const QRect&)> place);
+    /// Stops watching the parent.
     ~TAnchoring();
+    /// @{ Not copyable: it watches one control.
     TAnchoring(const TAnchoring&) = delete;
     TAnchoring& operator=(const TAnchoring&) = delete;
+    /// @}
 
+    /// Every event the control receives: its moves, resizes and changes of parent matter here.
     void controlEvent(const QEvent* event);
 
 private:

@@ -8,19 +8,27 @@
 
 namespace Zelvo {
 
+/// Colour and fill style of a filled area; a new brush is white and solid.
 class ZELVO_PLATFORM_EXPORT TBrush : public TGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(Zelvo::Platform::TBrushStyle Style READ Style WRITE SetStyle)
 public:
+    /// Creates a white, solid brush.
     explicit TBrush(QObject* parent = nullptr);
 
+    /// @{ The fill colour.
     TColor Color() const { return m_color; }
     void SetColor(TColor color) { Update(m_color, color); }
+    /// @}
+    /// @{ The fill pattern (bsClear fills nothing).
     TBrushStyle Style() const { return m_style; }
     void SetStyle(TBrushStyle style) { Update(m_style, style); }
+    /// @}
 
+    /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TBrush& source);
+    /// Whether both brushes have the same settings.
     bool SameAs(const TBrush& other) const;
 
 private:

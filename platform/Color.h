@@ -12,18 +12,23 @@
 
 namespace Zelvo {
 
-// A distinct type, so that properties and form files can tell a colour from a number.
+/// A distinct type, so that properties and form files can tell a colour from a number.
 enum TColor : std::int32_t {};
 
+/// The flag of a system colour; its low byte is the system index.
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
+/// The system colour of that index, resolved through the application's palette.
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
 
+/// @{ The standard and extended named colours (0x00BBGGRR).
 constexpr TColor clBlack = TColor(0x000000), clMaroon = TColor(0x000080), clGreen = TColor(0x008000), clOlive = TColor(0x008080),
                  clNavy = TColor(0x800000), clPurple = TColor(0x800080), clTeal = TColor(0x808000), clGray = TColor(0x808080),
                  clSilver = TColor(0xC0C0C0), clRed = TColor(0x0000FF), clLime = TColor(0x00FF00), clYellow = TColor(0x00FFFF),
                  clBlue = TColor(0xFF0000), clFuchsia = TColor(0xFF00FF), clAqua = TColor(0xFFFF00), clWhite = TColor(0xFFFFFF);
 constexpr TColor clMoneyGreen = TColor(0xC0DCC0), clSkyBlue = TColor(0xF0CAA6), clCream = TColor(0xF0FBFF), clMedGray = TColor(0xA4A0A0);
+/// @}
 
+/// @{ The system colours, resolved through the application's palette when drawn.
 constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clActiveCaption = SystemColor(2), clInactiveCaption = SystemColor(3),
                  clMenu = SystemColor(4), clWindow = SystemColor(5), clWindowFrame = SystemColor(6),
@@ -38,26 +43,34 @@ constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clHotLight = SystemColor(26), clGradientActiveCaption = SystemColor(27),
                  clGradientInactiveCaption = SystemColor(28), clMenuHighlight = SystemColor(29),
                  clMenuBar = SystemColor(30);
+/// @}
 
+/// No colour (transparent), and the control's default colour.
+/// @{
 constexpr TColor clNone = TColor(0x1FFFFFFF), clDefault = TColor(0x20000000);
+/// @}
 
+/// The colour of red, green and blue components (0 to 255 each).
 constexpr TColor RGBColor(int r, int g, int b) { return TColor((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF)); }
 
-// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
+/// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
 ZELVO_PLATFORM_EXPORT QColor ColorToQColor(TColor color);
+/// The plain colour of a Qt colour's red, green and blue (alpha dropped).
 ZELVO_PLATFORM_EXPORT TColor QColorToColor(const QColor& color);
 
-// Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
+/// Identifier of a named colour ("clBtnFace"), or nothing for an unnamed value.
 ZELVO_PLATFORM_EXPORT std::optional<QString> ColorToIdent(TColor color);
+/// The named colour of an identifier ("clBtnFace"), or nothing.
 ZELVO_PLATFORM_EXPORT std::optional<TColor> IdentToColor(const QString& ident);
-// A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
+/// A number as a colour: signed or unsigned 32 bits, or nothing when out of range.
 ZELVO_PLATFORM_EXPORT std::optional<TColor> IntegerToColor(qint64 value);
 
-// Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
+/// Identifier if the colour has one, otherwise the hexadecimal form "$00BBGGRR"; and back.
 ZELVO_PLATFORM_EXPORT QString ColorToString(TColor color);
+/// The colour a string names: an identifier or a number; nothing when neither.
 ZELVO_PLATFORM_EXPORT std::optional<TColor> StringToColor(const QString& text);
 
-// Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
+/// Every named colour in the platform's order: standard, extended, system, then clNone, clDefault.
 ZELVO_PLATFORM_EXPORT const QStringList& ColorIdents();
 
 } // namespace Zelvo

@@ -12,6 +12,7 @@ class QObject;
 
 namespace Zelvo {
 
+/// The form file of root and the components it owns, each property left out when at its default.
 ZELVO_PLATFORM_EXPORT QString WriteComponent(const QObject* root);
 
 } // namespace Zelvo

@@ -15,9 +15,12 @@
 namespace Zelvo {
 
 
-// Results of a modal form.
+/// Results of a modal form.
+/// @{
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
+/// @}
 
+/// A top-level window whose layout is a form file, read when the form is created.
 class ZELVO_PLATFORM_EXPORT TForm : public QDialog, public TLoadable {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
@@ -30,35 +33,51 @@ class ZELVO_PLATFORM_EXPORT TForm : public QDialog, public TLoadable {
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
 public:
+    /// Where the form appears when shown.
     enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
     Q_ENUM(TPosition)
+    /// The frame of the window: resizable, a dialog frame, or a fixed single frame.
     enum TBorderStyle { bsSizeable, bsDialog, bsSingle };
     Q_ENUM(TBorderStyle)
 
+    /// Creates an empty form.
     explicit TForm(QWidget* parent = nullptr);
 
+    /// @{ The size of the client area in pixels.
     void SetClientWidth(int width) { resize(width, height()); }
     void SetClientHeight(int height) { resize(width(), height); }
+    /// @}
+    /// @{ The background colour.
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
+    /// @}
+    /// @{ The font of the form and the controls that take it; setting copies the given font.
     TFont* Font() const { return m_font; }
     void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    /// @}
+    /// @{ Where the form appears when shown.
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition position) { m_position = position; }
+    /// @}
+    /// @{ The window frame.
     TBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TBorderStyle style);
+    /// @}
+    /// @{ Whether the controls show their hints.
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
+    /// @}
 
-    // Shows the form modally and returns its modal result (0 when closed by the frame).
+    /// Shows the form modally and returns its modal result (0 when closed by the frame).
     int ShowModal();
 
+    /// Raised once the layout has been read.
     TNotifyEvent OnCreate;
 
 protected:
-    // Reads the layout from a Qt resource, binding the events to handlers.
+    /// Reads the layout from a Qt resource, binding the events to handlers.
     void LoadLayout(const QString& resource, const THandlerTable& handlers);
-    // The layout's object of that name and class; a layout without it is an error.
+    /// The layout's object of that name and class; a layout without it is an error.
     template <typename T>
     T* Field(const char* name) const
     {
@@ -68,11 +87,14 @@ protected:
                                 .arg(objectName(), QLatin1String(name), ClassNameOf(T::staticMetaObject)));
         return object;
     }
+    /// Applies the settings the layout gave once loading is over.
     void Loaded() override;
-    // Raises OnCreate, reporting any error in it; the form is complete all the same.
+    /// Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
+    /// @{ Place the form by Position when shown; Escape presses the Cancel button of a modal form.
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// @}
 
 private:
     void applyFont();

@@ -21,6 +21,7 @@
 
 namespace Zelvo {
 
+/// A control without a native window, painted on its parent through its Canvas.
 class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     Q_OBJECT
     // Form files write these even at their construction values; ShowHint only when it is
@@ -42,12 +43,17 @@ class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     Q_PROPERTY(QRect geometry READ geometry WRITE SetGeometry)
     Q_PROPERTY(QCursor cursor READ cursor WRITE setCursor RESET unsetCursor DESIGNABLE false)
 public:
+    /// Creates the control inside owner.
     explicit TGraphicControl(QWidget* owner = nullptr);
+    /// Deletes the canvas.
     ~TGraphicControl() override;
 
+    /// @{ A number for the application's own use.
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    /// @}
 
+    /// @{ The bounds in the parent's coordinates; each change moves or resizes the control and calls Resize().
     int Left() const { return m_bounds.left; }
     int Top() const { return m_bounds.top; }
     int Width() const { return m_bounds.width; }
@@ -56,60 +62,89 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    // All four at once: one bounds change, one Resize().
+    /// @}
+    /// All four at once: one bounds change, one Resize().
     void SetBounds(int left, int top, int width, int height);
+    /// Takes the bounds from a QRect (Qt Designer and QUiLoader set them this way).
     void SetGeometry(const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }
 
+    /// @{ The pointer shape over the control.
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor cursor);
+    /// @}
+    /// @{ The tool tip text.
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint) { m_hint = hint; }
-    // Data for the application's help system; the control itself never acts on them.
-    // Setting a keyword selects htKeyword and setting a context htContext, except while
-    // loading, so that a form file gives the same state whatever order it lists them in.
+    /// @}
+    /// Data for the application's help system; the control itself never acts on them.
+    /// Setting a keyword selects htKeyword and setting a context htContext, except while
+    /// loading, so that a form file gives the same state whatever order it lists them in.
+    /// @{
     THelpType HelpType() const { return m_helpType; }
     void SetHelpType(THelpType type) { m_helpType = type; }
     QString HelpKeyword() const { return m_helpKeyword; }
     void SetHelpKeyword(const QString& keyword);
     int HelpContext() const { return m_helpContext; }
     void SetHelpContext(int context);
-    // Setting ShowHint stops taking it from the parent.
+    /// @}
+    /// Setting ShowHint stops taking it from the parent.
+    /// @{
     bool ShowHint() const;
     void SetShowHint(bool show);
     bool ParentShowHint() const { return m_parentShowHint; }
     void SetParentShowHint(bool fromParent) { m_parentShowHint = fromParent; }
+    /// @}
+    /// @{ The context menu shown on a right click.
     TPopupMenu* PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(TPopupMenu* menu) { m_popupMenu = menu; }
+    /// @}
+    /// @{ The parent's edges the control keeps its distances to.
     TAnchors Anchors() const { return m_anchors; }
     void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
+    /// @}
+    /// @{ How the control is aligned in its parent.
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align) { m_align = align; }
+    /// @}
 
-    // csLoading while a form file loads the control: bounds changes then call no Resize().
+    /// csLoading while a form file loads the control: bounds changes then call no Resize().
     TComponentState ComponentState() const { return Loading() ? m_state | csLoading : m_state; }
-    // Marks the control as placed in a form designer.
+    /// Marks the control as placed in a form designer.
     void SetDesigning(bool designing);
 
-    // Asks for a repaint.
+    /// Asks for a repaint.
     void Invalidate() { update(); }
-    // The drawing surface; it draws only while Paint() runs.
+    /// The drawing surface; it draws only while Paint() runs.
     TCanvas* Canvas() const { return m_canvas.get(); }
 
+    /// Raised after a bounds change.
     TNotifyEvent OnResize;
+    /// Raised when a mouse button goes down over the control.
     TMouseEvent OnMouseDown;
+    /// Raised when the pointer moves over the control.
     TMouseMoveEvent OnMouseMove;
+    /// Raised when a mouse button comes up.
     TMouseEvent OnMouseUp;
+    /// Raised on a right click before the PopupMenu shows; a handler sets its flag to take it over.
     TContextPopupEvent OnContextPopup;
 
 protected:
+    /// Draws the control on Canvas(); does nothing by default.
     virtual void Paint() {}
+    /// A mouse button went down at (x, y); raises OnMouseDown.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    /// The pointer moved to (x, y); raises OnMouseMove.
     virtual void MouseMove(TShiftState shift, int x, int y);
+    /// A mouse button came up at (x, y); raises OnMouseUp.
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    /// The bounds changed; raises OnResize.
     virtual void Resize();
+    /// The pointer entered the control.
     virtual void MouseEnter() {}
+    /// The pointer left the control.
     virtual void MouseLeave() {}
 
+    /// @{ Qt's events, turned into the calls above.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -121,6 +156,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// @}
 
 private:
     struct Bounds {
@@ -156,7 +192,7 @@ private:
                            [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }};
 };
 
-// The held buttons and modifier keys of a Qt mouse event as a shift state.
+/// The held buttons and modifier keys of a Qt mouse event as a shift state.
 ZELVO_PLATFORM_EXPORT TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 } // namespace Zelvo

@@ -8,16 +8,21 @@
 
 namespace Zelvo {
 
+/// Draws list items as the style does, each exactly Height pixels high.
 class ZELVO_PLATFORM_EXPORT TItemHeightDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The platform's drop-down list item height.
+    /// The platform's drop-down list item height.
     static constexpr int DefaultHeight = 16;
 
+    /// Creates the delegate with the default height.
     explicit TItemHeightDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    /// @{ The height of every item in pixels.
     int Height() const { return m_height; }
     void SetHeight(int height) { m_height = height; }
+    /// @}
 
+    /// The style's width at Height pixels high.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);

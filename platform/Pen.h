@@ -9,6 +9,7 @@
 
 namespace Zelvo {
 
+/// Colour, width, line style and raster mode of outlines and lines; a new pen is black, solid and 1 pixel wide.
 class ZELVO_PLATFORM_EXPORT TPen : public TGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -16,19 +17,29 @@ class ZELVO_PLATFORM_EXPORT TPen : public TGraphicsObject {
     Q_PROPERTY(Zelvo::Platform::TPenStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 public:
+    /// Creates a black, solid, 1-pixel pen in copy mode.
     explicit TPen(QObject* parent = nullptr);
 
+    /// @{ The line colour.
     TColor Color() const { return m_color; }
     void SetColor(TColor color) { Update(m_color, color); }
+    /// @}
+    /// @{ How the line combines with what is under it (pmCopy draws over it).
     TPenMode Mode() const { return m_mode; }
     void SetMode(TPenMode mode) { Update(m_mode, mode); }
+    /// @}
+    /// @{ The line pattern (psClear draws nothing).
     TPenStyle Style() const { return m_style; }
     void SetStyle(TPenStyle style) { Update(m_style, style); }
+    /// @}
+    /// @{ The line width in pixels; a negative width is refused.
     int Width() const { return m_width; }
     void SetWidth(int width);
+    /// @}
 
-    // Copies every setting of source, with one change notification if anything differs.
+    /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TPen& source);
+    /// Whether both pens have the same settings.
     bool SameAs(const TPen& other) const;
 
 private:

@@ -10,28 +10,33 @@
 #include <cstdint>
 
 namespace Zelvo {
+/// The platform layer's enumerations, registered with Qt's meta-object system.
 namespace Platform {
 Q_NAMESPACE_EXPORT(ZELVO_PLATFORM_EXPORT)
 
+/// Line patterns of a pen.
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 Q_ENUM_NS(TPenStyle)
 
+/// Raster modes of a pen: how its colour combines with what is under it.
 enum TPenMode : std::uint8_t {
     pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
     pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
 };
 Q_ENUM_NS(TPenMode)
 
+/// Fill patterns of a brush.
 enum TBrushStyle : std::uint8_t {
     bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
 };
 Q_ENUM_NS(TBrushStyle)
 
+/// Bold, italic, underline and strike-out, one bit each (TFontStyles is a set of them).
 enum TFontStyle : std::uint8_t { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-// Character sets by their platform numbers; any other byte value is valid too.
+/// Character sets by their platform numbers; any other byte value is valid too.
 enum TFontCharset : std::uint8_t {
     ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, MAC_CHARSET = 77, SHIFTJIS_CHARSET = 128,
     HANGEUL_CHARSET = 129, JOHAB_CHARSET = 130, GB2312_CHARSET = 134, CHINESEBIG5_CHARSET = 136,
@@ -41,32 +46,37 @@ enum TFontCharset : std::uint8_t {
 };
 Q_ENUM_NS(TFontCharset)
 
+/// The mouse buttons.
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
+/// Held modifier keys and mouse buttons, and a double click, one bit each (TShiftState is a set of them).
 enum TShiftStateFlag : std::uint16_t {
     ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20, ssDouble = 0x40
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_FLAG_NS(TShiftState)
 
+/// The parent's edges a control keeps its distances to, one bit each (TAnchors is a set of them).
 enum TAnchorKind : std::uint8_t { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
 Q_FLAG_NS(TAnchors)
 
+/// How a control is aligned in its parent.
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
-// Whether a control's help is looked up by HelpKeyword or by HelpContext.
+/// Whether a control's help is looked up by HelpKeyword or by HelpContext.
 enum THelpType : std::uint8_t { htKeyword, htContext };
 Q_ENUM_NS(THelpType)
 
+/// Loading from a form file and placement in a form designer, one bit each (TComponentState is a set of them).
 enum TComponentStateFlag : std::uint16_t { csLoading = 0x1, csDesigning = 0x2 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_FLAG_NS(TComponentState)
 
-// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
-// (an application's own cursor) is a valid TCursor too.
+/// Cursor numbers, named so that Qt Designer offers them by name; any other 16-bit number
+/// (an application's own cursor) is a valid TCursor too.
 enum TCursor : std::int16_t {
     crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
     crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,

@@ -14,21 +14,24 @@ class QObject;
 
 namespace Zelvo {
 
+/// The published properties of the class, in the order form files store them.
 ZELVO_PLATFORM_EXPORT const QList<QMetaProperty>& PublishedProperties(const QMetaObject& meta);
+/// The published property of that name (any letter case), or an invalid one.
 ZELVO_PLATFORM_EXPORT QMetaProperty FindPublishedProperty(const QMetaObject& meta, const QString& name);
 
-// A pointer to a style object the owner keeps and stores through dotted sub-properties
-// (a pen, a font, a picture).
+/// A pointer to a style object the owner keeps and stores through dotted sub-properties
+/// (a pen, a font, a picture).
 ZELVO_PLATFORM_EXPORT bool IsSubObjectType(QMetaType type);
-// A pointer to another component, stored by its name (a popup menu).
+/// A pointer to another component, stored by its name (a popup menu).
 ZELVO_PLATFORM_EXPORT bool IsReferenceType(QMetaType type);
+/// Whether the type is an event (a handler stored by name).
 ZELVO_PLATFORM_EXPORT bool IsEventType(QMetaType type);
-// The handler name of an event value, empty when unassigned or assigned in code.
+/// The handler name of an event value, empty when unassigned or assigned in code.
 ZELVO_PLATFORM_EXPORT QString EventHandlerName(const QVariant& event);
 
-// Whether the class marks the property as having no stored default.
+/// Whether the class marks the property as having no stored default.
 ZELVO_PLATFORM_EXPORT bool IsAlwaysStored(const QMetaObject& meta, const char* property);
-// Whether the property is stored at all for this object now.
+/// Whether the property is stored at all for this object now.
 ZELVO_PLATFORM_EXPORT bool IsStoredNow(const QObject* object, const QMetaProperty& property);
 
 } // namespace Zelvo

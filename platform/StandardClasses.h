@@ -5,6 +5,7 @@
 
 namespace Zelvo {
 
+/// Makes the standard controls, menus and dialogs known to form files by class name.
 ZELVO_PLATFORM_EXPORT void RegisterStandardClasses();
 
 } // namespace Zelvo

@@ -12,13 +12,15 @@ class QSvgRenderer;
 
 namespace Zelvo {
 
+/// A vector picture kept as SVG text and drawn by Qt's SVG renderer.
 class ZELVO_PLATFORM_EXPORT TSvgGraphic : public TGraphic {
 public:
-    // Parses svg at once; Empty() tells whether it gave a drawable picture.
+    /// Parses svg at once; Empty() tells whether it gave a drawable picture.
     explicit TSvgGraphic(QByteArray svg);
+    /// Frees the renderer.
     ~TSvgGraphic() override;
 
-    // The SVG's own size (its width and height attributes, else its view box).
+    /// The SVG's own size (its width and height attributes, else its view box).
     int Width() const override;
     int Height() const override;
     bool Empty() const override;
@@ -27,6 +29,7 @@ public:
     QByteArray StorageTag() const override { return QByteArrayLiteral("SVG"); }
     QByteArray Save() const override { return m_svg; }
 
+    /// The SVG text.
     const QByteArray& Data() const { return m_svg; }
 
 private:
