@@ -321,7 +321,7 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
     m_downPoint = {x, y};
     m_pressed = true;
     m_dragCancelled = false;
-    m_boundsAtPress = QRect(Left(), Top(), Width(), Height());
+    m_boundsAtPress = {Left(), Top(), Width(), Height()};
     TGraphicControl::MouseDown(button, shift, x, y);
 }
 
@@ -453,10 +453,10 @@ void TZelvoSizingShape::resizeBy(int dx, int dy)
 void TZelvoSizingShape::cancelDrag()
 {
     m_dragCancelled = true;
-    SetLeft(m_boundsAtPress.x());
-    SetTop(m_boundsAtPress.y());
-    SetWidth(m_boundsAtPress.width());
-    SetHeight(m_boundsAtPress.height());
+    SetLeft(m_boundsAtPress.left);
+    SetTop(m_boundsAtPress.top);
+    SetWidth(m_boundsAtPress.width);
+    SetHeight(m_boundsAtPress.height);
 }
 
 void TZelvoSizingShape::focusInEvent(QFocusEvent* event)

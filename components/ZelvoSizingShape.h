@@ -300,7 +300,10 @@ private:
     // Escape ended the drag; the pointer moves nothing until the button comes up.
     bool m_dragCancelled = false;
     bool m_keyboardSizing = false;
-    QRect m_boundsAtPress;
+    // Kept as four numbers: a QRect would form left + width, which may overflow.
+    struct Bounds {
+        int left = 0, top = 0, width = 0, height = 0;
+    } m_boundsAtPress;
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;
