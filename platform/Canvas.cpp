@@ -152,12 +152,14 @@ TCanvas::~TCanvas()
 void TCanvas::Bind(QPainter* painter)
 {
     m_painter = painter;
+    m_deviceRatio = deviceRatioOf(painter);
     if (m_painter) m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
 void TCanvas::Unbind()
 {
     m_painter = nullptr;
+    m_deviceRatio = 1;
 }
 
 void TCanvas::applyPen() const
@@ -167,7 +169,7 @@ void TCanvas::applyPen() const
     const int width = penPixels(*m_pen);
     pen.setWidth(width);
     // A cosmetic pen stays one device pixel however many device pixels a pixel has.
-    pen.setCosmetic(width == 1 && deviceRatio() == 1);
+    pen.setCosmetic(width == 1 && m_deviceRatio == 1);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter->setPen(pen);
@@ -192,8 +194,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (!m_painter) return;
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.empty()) return;
-    if (const qreal ratio = deviceRatio(); ratio != 1) {
-        scaledRectangle(box.x, box.y, box.w, box.h, ratio);
+    if (m_deviceRatio != 1) {
+        scaledRectangle(box.x, box.y, box.w, box.h, m_deviceRatio);
         return;
     }
     const bool outline = m_pen->Style() != psClear;
@@ -219,15 +221,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         // path.bottomRight() would be one short: QRect's right() is x + width - 1.
         m_painter->drawLine(path.topLeft(), QPoint(path.x() + path.width(), path.y() + path.height()));
     } else if (pw == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
-        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four edges,
-        // each leaving out its last pixel, cover the outline once; filled as spans they cost
-        // a fraction of stroked lines, and the pen mode still applies.
-        const int l = box.x, t = box.y, r = box.x + box.w - 1, b = box.y + box.h - 1;
-        const QColor color = m_painter->pen().color();
-        m_painter->fillRect(QRect(l, t, box.w - 1, 1), color);
-        m_painter->fillRect(QRect(r, t, 1, box.h - 1), color);
-        m_painter->fillRect(QRect(l + 1, b, box.w - 1, 1), color);
-        m_painter->fillRect(QRect(l, t + 1, 1, box.h - 1), color);
+        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four spans
+        // cover the outline once; filled they cost a fraction of stroked lines, and the pen
+        // mode still applies.
+        fillOutlineBand(QRect(box.x, box.y, box.w, box.h), 1);
     } else {
         m_painter->drawRect(path);
     }
@@ -238,7 +235,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (!m_painter) return;
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.empty()) return;
-    if (deviceRatio() != 1) {
+    if (m_deviceRatio != 1) {
         scaledEllipse(box.x, box.y, box.w, box.h);
         return;
     }
@@ -256,11 +253,11 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 // The engine's device is what receives the pixels: for a widget its window's backing
 // store, for QWidget::render the target, which may have a ratio of its own.
-qreal TCanvas::deviceRatio() const
+qreal TCanvas::deviceRatioOf(const QPainter* painter)
 {
-    if (!m_painter) return 1;
-    const QPaintEngine* engine = m_painter->paintEngine();
-    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : m_painter->device();
+    if (!painter) return 1;
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
     return device ? device->devicePixelRatio() : 1;
 }
 
@@ -365,8 +362,8 @@ void TCanvas::LineTo(int x, int y)
     if (!m_painter || m_pen->Style() == psClear) return;
     applyPen();
     const QPoint a(clampCoord(from.X), clampCoord(from.Y)), b(clampCoord(x), clampCoord(y));
-    if (const qreal ratio = deviceRatio(); ratio != 1) {
-        scaledLine(a, b, ratio);
+    if (m_deviceRatio != 1) {
+        scaledLine(a, b, m_deviceRatio);
         return;
     }
     // A flat-capped line leaves out its last pixel, as the platform's LineTo does.

@@ -93,8 +93,8 @@ public:
     void TextRect(const TRect& rect, const QString& text);
 
 private:
-    // Device pixels per canvas pixel of the device painted on.
-    qreal deviceRatio() const;
+    // Device pixels per canvas pixel of the device painter paints on.
+    static qreal deviceRatioOf(const QPainter* painter);
     void scaledRectangle(int x, int y, int w, int h, qreal ratio);
     void scaledEllipse(int x, int y, int w, int h);
     void scaledLine(QPoint from, QPoint to, qreal ratio);
@@ -109,6 +109,8 @@ private:
     std::unique_ptr<TFont> m_font;
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
+    // Read once at Bind(): the device does not change while the painter is bound.
+    qreal m_deviceRatio = 1;
     TPoint m_penPos;
     mutable std::optional<QFont> m_qfont;
 };
