@@ -9,8 +9,8 @@ namespace Zelvo {
 TZelvoReadoutShape::TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& traits)
     : TZelvoSizingShape(owner, traits)
 {
-    m_normalDisplayFont = WatchStyle(new TFont(this));
-    m_activeDisplayFont = WatchStyle(new TFont(this));
+    WatchStyle(m_normalDisplayFont);
+    WatchStyle(m_activeDisplayFont);
     m_displayInfoFormat = DefaultDisplayInfoFormat;
 }
 
@@ -29,7 +29,7 @@ QString TZelvoReadoutShape::DisplayText() const
 void TZelvoReadoutShape::PaintReadout()
 {
     TCanvas* canvas = Canvas();
-    canvas->SetFont(ShowsActiveLook(ActiveAnimation()) ? m_activeDisplayFont : m_normalDisplayFont);
+    canvas->SetFont(ShowsActiveLook(ActiveAnimation()) ? &m_activeDisplayFont : &m_normalDisplayFont);
     if (!m_displayInfo) return;
 
     const QString text = DisplayText();

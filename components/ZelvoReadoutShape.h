@@ -50,12 +50,12 @@ public:
     void SetDisplayInfo(bool on) { storeAndRepaint(m_displayInfo, on); }
     /// @}
     /// @{ The font of the read-out in the normal look; setting copies the given font.
-    TFont* NormalDisplayFont() const { return m_normalDisplayFont; }
-    void SetNormalDisplayFont(const TFont* font) { if (font) m_normalDisplayFont->Assign(*font); }
+    TFont* NormalDisplayFont() const { return &m_normalDisplayFont; }
+    void SetNormalDisplayFont(const TFont* font) { if (font) m_normalDisplayFont.Assign(*font); }
     /// @}
     /// @{ The font of the read-out in the active look; setting copies the given font.
-    TFont* ActiveDisplayFont() const { return m_activeDisplayFont; }
-    void SetActiveDisplayFont(const TFont* font) { if (font) m_activeDisplayFont->Assign(*font); }
+    TFont* ActiveDisplayFont() const { return &m_activeDisplayFont; }
+    void SetActiveDisplayFont(const TFont* font) { if (font) m_activeDisplayFont.Assign(*font); }
     /// @}
     /// @{ The read-out template (see DisplayText).
     QString DisplayInfoFormat() const { return m_displayInfoFormat; }
@@ -74,8 +74,8 @@ protected:
 
 private:
     bool m_displayInfo = false;
-    TFont* m_normalDisplayFont;
-    TFont* m_activeDisplayFont;
+    mutable TFont m_normalDisplayFont; // mutable: handed out for editing
+    mutable TFont m_activeDisplayFont;
     QString m_displayInfoFormat;
 };
 

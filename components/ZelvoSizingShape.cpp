@@ -63,15 +63,12 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
 {
     SetWidth(100);
     SetHeight(100);
-    m_normalBrush = WatchStyle(new TBrush(this));
-    m_normalPen = WatchStyle(new TPen(this));
-    m_activeBrush = new TBrush(this);
-    m_activePen = new TPen(this);
-    m_normalBoxBrush = WatchStyle(new TBrush(this));
-    m_normalBoxPen = WatchStyle(new TPen(this));
-    m_activeBoxBrush = new TBrush(this);
-    m_activeBoxPen = new TPen(this);
-    m_customCenterMark = new TPicture(this);
+    // The active looks and the picture repaint nothing when they change: they show at the
+    // next repaint.
+    WatchStyle(m_normalBrush);
+    WatchStyle(m_normalPen);
+    WatchStyle(m_normalBoxBrush);
+    WatchStyle(m_normalBoxPen);
     InstallZelvoAccessibility();
 }
 
@@ -80,7 +77,7 @@ TZelvoSizingShape::~TZelvoSizingShape() = default;
 void TZelvoSizingShape::SetCustomCenterMark(const TPicture* picture)
 {
     if (!picture) return;
-    m_customCenterMark->Assign(*picture);
+    m_customCenterMark.Assign(*picture);
     Invalidate();
 }
 
@@ -98,7 +95,7 @@ void TZelvoSizingShape::SetKeyboardSizing(bool on)
     Invalidate();
 }
 
-void TZelvoSizingShape::StyleChanged(TObject*)
+void TZelvoSizingShape::StyleChanged(TGraphicsObject*)
 {
     Invalidate();
 }
@@ -153,15 +150,15 @@ void TZelvoSizingShape::Paint()
 {
     TCanvas* canvas = Canvas();
     const bool activeShape = ShowsActiveLook(m_activeAnimation);
-    canvas->SetBrush(activeShape ? m_activeBrush : m_normalBrush);
-    canvas->SetPen(activeShape ? m_activePen : m_normalPen);
+    canvas->SetBrush(activeShape ? &m_activeBrush : &m_normalBrush);
+    canvas->SetPen(activeShape ? &m_activePen : &m_normalPen);
     DrawShape(canvas, ShapeRect());
     PaintReadout();
     if (ShapeWidth() > m_centerMarkRadius && ShapeHeight() > m_centerMarkRadius)
         DrawCenterMark(canvas, m_centerMark);
     const bool activeBoxes = ShowsActiveLook(m_activeBoxAnimation);
-    const TBrush* boxBrush = activeBoxes ? m_activeBoxBrush : m_normalBoxBrush;
-    const TPen* boxPen = activeBoxes ? m_activeBoxPen : m_normalBoxPen;
+    const TBrush* boxBrush = activeBoxes ? &m_activeBoxBrush : &m_normalBoxBrush;
+    const TPen* boxPen = activeBoxes ? &m_activeBoxPen : &m_normalBoxPen;
     canvas->SetBrush(boxBrush);
     canvas->SetPen(boxPen);
     if (!m_autoHideBoxes || m_active) DrawBoxes(canvas);
@@ -233,7 +230,7 @@ void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
         break;
     }
     case cmCustom: {
-        TGraphic* graphic = m_customCenterMark->Graphic();
+        TGraphic* graphic = m_customCenterMark.Graphic();
         if (!graphic) break;
         const i64 picW = graphic->Width();
         const i64 picH = graphic->Height();

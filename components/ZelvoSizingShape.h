@@ -116,40 +116,40 @@ public:
     ZELVO_BRUSH_FIELDS(activeBoxBrush, ActiveBoxBrush)
     /// @}
     /// @{ The fill of the shape in the normal look; setting copies the given brush.
-    TBrush* NormalBrush() const { return m_normalBrush; }
-    void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush->Assign(*brush); }
+    TBrush* NormalBrush() const { return &m_normalBrush; }
+    void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush.Assign(*brush); }
     /// @}
     /// @{ The outline pen in the normal look; setting copies the given pen.
-    TPen* NormalPen() const { return m_normalPen; }
-    void SetNormalPen(const TPen* pen) { if (pen) m_normalPen->Assign(*pen); }
+    TPen* NormalPen() const { return &m_normalPen; }
+    void SetNormalPen(const TPen* pen) { if (pen) m_normalPen.Assign(*pen); }
     /// @}
     /// @{ The fill of the shape in the active look; setting copies the given brush.
-    TBrush* ActiveBrush() const { return m_activeBrush; }
-    void SetActiveBrush(const TBrush* brush) { if (brush) m_activeBrush->Assign(*brush); }
+    TBrush* ActiveBrush() const { return &m_activeBrush; }
+    void SetActiveBrush(const TBrush* brush) { if (brush) m_activeBrush.Assign(*brush); }
     /// @}
     /// @{ The outline pen in the active look; setting copies the given pen.
-    TPen* ActivePen() const { return m_activePen; }
-    void SetActivePen(const TPen* pen) { if (pen) m_activePen->Assign(*pen); }
+    TPen* ActivePen() const { return &m_activePen; }
+    void SetActivePen(const TPen* pen) { if (pen) m_activePen.Assign(*pen); }
     /// @}
     /// @{ The fill of the sizing boxes in the normal look; setting copies the given brush.
-    TBrush* NormalBoxBrush() const { return m_normalBoxBrush; }
-    void SetNormalBoxBrush(const TBrush* brush) { if (brush) m_normalBoxBrush->Assign(*brush); }
+    TBrush* NormalBoxBrush() const { return &m_normalBoxBrush; }
+    void SetNormalBoxBrush(const TBrush* brush) { if (brush) m_normalBoxBrush.Assign(*brush); }
     /// @}
     /// @{ The pen of the sizing boxes in the normal look; setting copies the given pen.
-    TPen* NormalBoxPen() const { return m_normalBoxPen; }
-    void SetNormalBoxPen(const TPen* pen) { if (pen) m_normalBoxPen->Assign(*pen); }
+    TPen* NormalBoxPen() const { return &m_normalBoxPen; }
+    void SetNormalBoxPen(const TPen* pen) { if (pen) m_normalBoxPen.Assign(*pen); }
     /// @}
     /// @{ Whether the boxes take their active look while the control is active.
     bool ActiveBoxAnimation() const { return m_activeBoxAnimation; }
     void SetActiveBoxAnimation(bool on) { storeAndRepaint(m_activeBoxAnimation, on); }
     /// @}
     /// @{ The fill of the sizing boxes in the active look; setting copies the given brush.
-    TBrush* ActiveBoxBrush() const { return m_activeBoxBrush; }
-    void SetActiveBoxBrush(const TBrush* brush) { if (brush) m_activeBoxBrush->Assign(*brush); }
+    TBrush* ActiveBoxBrush() const { return &m_activeBoxBrush; }
+    void SetActiveBoxBrush(const TBrush* brush) { if (brush) m_activeBoxBrush.Assign(*brush); }
     /// @}
     /// @{ The pen of the sizing boxes in the active look; setting copies the given pen.
-    TPen* ActiveBoxPen() const { return m_activeBoxPen; }
-    void SetActiveBoxPen(const TPen* pen) { if (pen) m_activeBoxPen->Assign(*pen); }
+    TPen* ActiveBoxPen() const { return &m_activeBoxPen; }
+    void SetActiveBoxPen(const TPen* pen) { if (pen) m_activeBoxPen.Assign(*pen); }
     /// @}
     /// @{ The side of a sizing box in pixels.
     int BoxSize() const { return m_boxSize; }
@@ -181,7 +181,7 @@ public:
     void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
     /// @}
     /// @{ The picture drawn as the centre mark with cmCustom; setting copies the given picture.
-    TPicture* CustomCenterMark() const { return m_customCenterMark; }
+    TPicture* CustomCenterMark() const { return &m_customCenterMark; }
     void SetCustomCenterMark(const TPicture* picture);
     /// @}
     /// Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
@@ -213,7 +213,7 @@ public:
 protected:
     /// For the concrete controls: traits select the body, the boxes and their behaviour.
     TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
-    /// Deletes the owned pens, brushes, fonts and picture.
+    /// Ends the control.
     ~TZelvoSizingShape() override;
 
     /// The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
@@ -259,13 +259,12 @@ protected:
     /// Whether to draw the active look, given the matching Active...Animation flag.
     bool ShowsActiveLook(bool animationFlag) const;
     /// Repaints after a change to an owned style object.
-    void StyleChanged(TObject* sender);
-    /// Hands back a style object the control repaints for whenever it changes.
+    void StyleChanged(TGraphicsObject* sender);
+    /// Repaints whenever the style object changes.
     template <typename T>
-    T* WatchStyle(T* object)
+    void WatchStyle(T& object)
     {
-        object->OnChange = [this](TObject* sender) { StyleChanged(sender); };
-        return object;
+        object.OnChange = [this](TGraphicsObject* sender) { StyleChanged(sender); };
     }
     /// Stores value into field and repaints.
     template <typename T>
@@ -307,14 +306,16 @@ private:
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;
-    TBrush* m_normalBrush;
-    TPen* m_normalPen;
-    TBrush* m_activeBrush;
-    TPen* m_activePen;
-    TBrush* m_normalBoxBrush;
-    TPen* m_normalBoxPen;
-    TBrush* m_activeBoxBrush;
-    TPen* m_activeBoxPen;
+    // Held in the control itself; mutable because the accessors hand them out for editing,
+    // as Qt's own widgets hand out what they own.
+    mutable TBrush m_normalBrush;
+    mutable TPen m_normalPen;
+    mutable TBrush m_activeBrush;
+    mutable TPen m_activePen;
+    mutable TBrush m_normalBoxBrush;
+    mutable TPen m_normalBoxPen;
+    mutable TBrush m_activeBoxBrush;
+    mutable TPen m_activeBoxPen;
     int m_boxSize = 5;
     TDragBoxPos m_boxPos = dbpInside;
     bool m_autoHideBoxes = false;
@@ -322,7 +323,7 @@ private:
     bool m_activeAnimation = false;
     TCursor m_defaultCursor = crSizeAll;
     int m_centerMarkRadius = 5;
-    TPicture* m_customCenterMark;
+    mutable TPicture m_customCenterMark;
 };
 
 #undef ZELVO_PEN_FIELDS

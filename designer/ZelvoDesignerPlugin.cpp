@@ -1,6 +1,7 @@
 #include "ZelvoDesignerPlugin.h"
 
 #include <ClassRegistry.h>
+#include <Published.h>
 #include <ZelvoCirc.h>
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
@@ -63,7 +64,7 @@ void ZelvoWidgetPlugin::groupFieldsByObject(QWidget* control) const
     const QMetaObject* meta = control->metaObject();
     for (int p = 0; p < meta->propertyCount(); ++p) {
         const QMetaProperty owned = meta->property(p);
-        if (!owned.metaType().flags().testFlag(QMetaType::PointerToQObject)) continue;
+        if (!IsSubObjectType(owned.metaType())) continue;
         const QString prefix = fieldPrefix(owned);
         for (int i = 0; i < sheet->count(); ++i) {
             const QString name = sheet->propertyName(i);

@@ -2,8 +2,6 @@
 
 namespace Zelvo {
 
-TBrush::TBrush(QObject* parent) : TGraphicsObject(parent) {}
-
 bool TBrush::SameAs(const TBrush& other) const
 {
     return m_color == other.m_color && m_style == other.m_style;

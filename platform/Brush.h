@@ -10,12 +10,12 @@ namespace Zelvo {
 
 /// Colour and fill style of a filled area; a new brush is white and solid.
 class ZELVO_PLATFORM_EXPORT TBrush : public TGraphicsObject {
-    Q_OBJECT
+    Q_GADGET
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(Zelvo::Platform::TBrushStyle Style READ Style WRITE SetStyle)
 public:
     /// Creates a white, solid brush.
-    explicit TBrush(QObject* parent = nullptr);
+    TBrush() = default;
 
     /// @{ The fill colour.
     TColor Color() const { return m_color; }

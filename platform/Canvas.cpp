@@ -135,7 +135,7 @@ void drawLineWithoutEnd(QPainter& painter, QPoint from, QPoint to)
 TCanvas::TCanvas()
     : m_pen(std::make_unique<TPen>()), m_brush(std::make_unique<TBrush>()), m_font(std::make_unique<TFont>())
 {
-    m_font->OnChange = [this](TObject*) { m_qfont.reset(); };
+    m_font->OnChange = [this](TGraphicsObject*) { m_qfont.reset(); };
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : TCanvas()

@@ -20,14 +20,14 @@ QWidget* dialogParent()
 
 } // namespace
 
-TFontDialog::TFontDialog(QObject* owner) : QObject(owner), m_font(new TFont(this)) {}
+TFontDialog::TFontDialog(QObject* owner) : QObject(owner) {}
 
 bool TFontDialog::Execute()
 {
-    QFontDialog dialog(m_font->ToQFont(), dialogParent());
+    QFontDialog dialog(m_font.ToQFont(), dialogParent());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return false;
-    m_font->AssignQFont(dialog.selectedFont());
+    m_font.AssignQFont(dialog.selectedFont());
     return true;
 }
 

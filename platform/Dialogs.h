@@ -19,14 +19,14 @@ public:
     explicit TFontDialog(QObject* owner = nullptr);
     /// The font shown when the dialog opens, and the one chosen after a confirmed Execute.
     /// @{
-    TFont* Font() const { return m_font; }
-    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    TFont* Font() const { return &m_font; }
+    void SetFont(const TFont* font) { if (font) m_font.Assign(*font); }
     /// @}
     /// Shows the dialog modally; true when the user confirmed a font.
     bool Execute();
 
 private:
-    TFont* m_font;
+    mutable TFont m_font; // mutable: handed out for editing
 };
 
 /// The open-picture dialog, with a preview: Execute() shows it modally and returns whether the user confirmed it.

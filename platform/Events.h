@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -27,55 +28,74 @@ public:
     TEvent() = default;
     /// An empty event, from nullptr.
     TEvent(std::nullptr_t) {}
+    /// @{ Copies hold the same handler under the same name.
+    TEvent(const TEvent& other) : m_bound(copyOf(other.m_bound)) {}
+    TEvent& operator=(const TEvent& other)
+    {
+        if (this != &other) m_bound = copyOf(other.m_bound);
+        return *this;
+    }
+    TEvent(TEvent&&) noexcept = default;
+    TEvent& operator=(TEvent&&) noexcept = default;
+    ~TEvent() = default;
+    /// @}
 
     /// Assigns a handler in code; it has no name.
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
                                                       !std::is_same_v<std::decay_t<F>, TEvent>>>
     TEvent& operator=(F&& handler)
     {
-        m_handler = Handler(std::forward<F>(handler));
-        m_name.clear();
+        set(Handler(std::forward<F>(handler)), QString());
         return *this;
     }
     /// Empties the event.
     TEvent& operator=(std::nullptr_t)
     {
-        m_handler = nullptr;
-        m_name.clear();
+        m_bound.reset();
         return *this;
     }
 
     /// Binding by name, as a form file does: the name is kept for writing it back.
-    void Bind(const QString& handlerName, Handler handler)
-    {
-        m_handler = std::move(handler);
-        m_name = handlerName;
-    }
+    void Bind(const QString& handlerName, Handler handler) { set(std::move(handler), handlerName); }
 
     /// Whether a handler is assigned.
-    bool Assigned() const { return static_cast<bool>(m_handler); }
+    bool Assigned() const { return m_bound && m_bound->handler; }
     /// Whether a handler is assigned.
     explicit operator bool() const { return Assigned(); }
     /// The name a form file bound the handler under; empty when assigned in code.
-    QString HandlerName() const { return m_name; }
+    QString HandlerName() const { return m_bound ? m_bound->name : QString(); }
 
     /// Equal when both are empty or both are bound to the same named handler; handlers
     /// assigned in code have no identity to compare.
     friend bool operator==(const TEvent& a, const TEvent& b)
     {
         if (a.Assigned() != b.Assigned()) return false;
-        return !a.Assigned() || (!a.m_name.isEmpty() && a.m_name == b.m_name);
+        return !a.Assigned() || (!a.HandlerName().isEmpty() && a.HandlerName() == b.HandlerName());
     }
 
     /// Calls the handler if one is assigned.
     void operator()(Args... args) const
     {
-        if (m_handler) m_handler(std::forward<Args>(args)...);
+        if (Assigned()) m_bound->handler(std::forward<Args>(args)...);
     }
 
 private:
-    Handler m_handler;
-    QString m_name;
+    // Held apart, so that a control's many unassigned events cost one pointer each.
+    struct Bound {
+        Handler handler;
+        QString name;
+    };
+    static std::unique_ptr<Bound> copyOf(const std::unique_ptr<Bound>& bound)
+    {
+        return bound ? std::make_unique<Bound>(*bound) : nullptr;
+    }
+    void set(Handler handler, const QString& name)
+    {
+        if (!handler && name.isEmpty()) m_bound.reset();
+        else m_bound = std::make_unique<Bound>(Bound{std::move(handler), name});
+    }
+
+    std::unique_ptr<Bound> m_bound;
 };
 
 /// An event with the sender alone.

@@ -10,19 +10,19 @@
 
 namespace Zelvo {
 
-TShape::TShape(QWidget* owner) : TGraphicControl(owner), m_brush(new TBrush(this)), m_pen(new TPen(this))
+TShape::TShape(QWidget* owner) : TGraphicControl(owner)
 {
-    m_brush->OnChange = [this](TObject*) { Invalidate(); };
-    m_pen->OnChange = [this](TObject*) { Invalidate(); };
+    m_brush.OnChange = [this](TGraphicsObject*) { Invalidate(); };
+    m_pen.OnChange = [this](TGraphicsObject*) { Invalidate(); };
 }
 
 // The outline stays inside the bounds however wide the pen is.
 void TShape::Paint()
 {
     TCanvas* canvas = Canvas();
-    canvas->SetPen(m_pen);
-    canvas->SetBrush(m_brush);
-    const int inset = m_pen->Width() / 2;
+    canvas->SetPen(&m_pen);
+    canvas->SetBrush(&m_brush);
+    const int inset = m_pen.Width() / 2;
     canvas->Rectangle(inset, inset, Width() - inset, Height() - inset);
 }
 

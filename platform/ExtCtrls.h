@@ -21,12 +21,12 @@ public:
     /// Creates the shape with a white brush and a black pen.
     explicit TShape(QWidget* owner = nullptr);
     /// @{ The fill; setting copies the given brush.
-    TBrush* Brush() const { return m_brush; }
-    void SetBrush(const TBrush* brush) { if (brush) m_brush->Assign(*brush); }
+    TBrush* Brush() const { return &m_brush; }
+    void SetBrush(const TBrush* brush) { if (brush) m_brush.Assign(*brush); }
     /// @}
     /// @{ The outline; setting copies the given pen.
-    TPen* Pen() const { return m_pen; }
-    void SetPen(const TPen* pen) { if (pen) m_pen->Assign(*pen); }
+    TPen* Pen() const { return &m_pen; }
+    void SetPen(const TPen* pen) { if (pen) m_pen.Assign(*pen); }
     /// @}
 
 protected:
@@ -34,8 +34,8 @@ protected:
     void Paint() override;
 
 private:
-    TBrush* m_brush;
-    TPen* m_pen;
+    mutable TBrush m_brush; // mutable: handed out for editing
+    mutable TPen m_pen;
 };
 
 /// TBevel: a lowered line along one edge of its bounds.

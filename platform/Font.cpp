@@ -1,5 +1,7 @@
 #include "Font.h"
 
+#include "Geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -40,8 +42,6 @@ void registerFallbacks()
 }
 
 } // namespace
-
-TFont::TFont(QObject* parent) : TGraphicsObject(parent) {}
 
 int TFont::Size() const
 {

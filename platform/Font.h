@@ -15,7 +15,7 @@ namespace Zelvo {
 
 /// Typeface, size, colour and style of text; a new font is the platform's default in the window-text colour.
 class ZELVO_PLATFORM_EXPORT TFont : public TGraphicsObject {
-    Q_OBJECT
+    Q_GADGET
     Q_CLASSINFO("AlwaysStored", "Charset,Color,Height,Name,Style")
     Q_PROPERTY(Zelvo::Platform::TFontCharset Charset READ Charset WRITE SetCharset)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -32,7 +32,7 @@ public:
     static constexpr int DefaultHeight = -11; ///< 8 points
 
     /// Creates the platform's default font.
-    explicit TFont(QObject* parent = nullptr);
+    TFont() = default;
 
     /// @{ The character set.
     TFontCharset Charset() const { return m_charset; }

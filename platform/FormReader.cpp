@@ -550,14 +550,15 @@ public:
 private:
     static void apply(QObject* object, const Assignment& a, const QVariant& value)
     {
-        QObject* target = object;
+        // The first step is the object's own property; the rest are style objects' fields.
+        void* style = nullptr;
         for (qsizetype i = 0; i + 1 < a.path.size(); ++i) {
-            target = a.path[i].read(target).value<QObject*>();
-            if (!target) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
+            style = SubObjectOf(i == 0 ? a.path[i].read(object) : a.path[i].readOnGadget(style));
+            if (!style) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
         }
         bool written = false;
         try {
-            written = a.path.last().write(target, value);
+            written = style ? a.path.last().writeOnGadget(style, value) : a.path.last().write(object, value);
         } catch (const Exception& e) {
             throw EFormError(a.line, e.Message());
         }

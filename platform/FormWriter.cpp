@@ -106,22 +106,42 @@ private:
         return m_defaults.emplace(&meta, std::unique_ptr<QObject>(instance)).first->second.get();
     }
 
-    void writeProperties(const QObject* object, const QObject* reference, const QString& prefix,
+    // What properties are written of: a component, or a style object inside one.
+    struct Instance {
+        const QMetaObject* meta = nullptr;
+        const QObject* object = nullptr; // a component
+        const void* style = nullptr;     // or a style object of class meta
+        static Instance Of(const QObject* object) { return {object->metaObject(), object, nullptr}; }
+        static Instance Style(const QMetaObject* meta, const void* style) { return {meta, nullptr, style}; }
+        bool Valid() const { return object || style; }
+        QVariant Read(const QMetaProperty& property) const
+        {
+            return object ? property.read(object) : property.readOnGadget(style);
+        }
+        bool Stored(const QMetaProperty& property) const
+        {
+            return object ? IsStoredNow(object, property) : property.isStored() && property.isReadable();
+        }
+    };
+
+    void writeProperties(const Instance& instance, const Instance& reference, const QString& prefix,
                          const QString& indent)
     {
-        const QMetaObject& meta = *object->metaObject();
+        const QMetaObject& meta = *instance.meta;
         for (const QMetaProperty& property : PublishedProperties(meta)) {
-            if (!IsStoredNow(object, property)) continue;
-            const QVariant value = property.read(object);
+            if (!instance.Stored(property)) continue;
+            const QVariant value = instance.Read(property);
             const QLatin1String name(property.name());
             if (IsSubObjectType(property.metaType())) {
-                const QObject* sub = value.value<QObject*>();
-                const QObject* subReference = reference ? property.read(reference).value<QObject*>() : nullptr;
-                if (sub) writeProperties(sub, subReference, prefix + name + QLatin1Char('.'), indent);
+                const QMetaObject* styleMeta = property.metaType().metaObject();
+                const Instance sub = Instance::Style(styleMeta, SubObjectOf(value));
+                const Instance subReference =
+                    Instance::Style(styleMeta, reference.Valid() ? SubObjectOf(reference.Read(property)) : nullptr);
+                if (sub.Valid()) writeProperties(sub, subReference, prefix + name + QLatin1Char('.'), indent);
                 continue;
             }
             const bool always = IsAlwaysStored(meta, property.name());
-            if (!always && reference && property.read(reference) == value) continue;
+            if (!always && reference.Valid() && reference.Read(property) == value) continue;
             const QString text = formatValue(property, value, indent);
             if (text.isEmpty() && (IsEventType(property.metaType()) || IsReferenceType(property.metaType())))
                 continue;
@@ -136,7 +156,9 @@ private:
         const QString header = object->objectName().isEmpty() ? className : object->objectName() +
                                                                                  QLatin1String(": ") + className;
         m_out += indent + QLatin1String("object ") + header + QLatin1Char('\n');
-        writeProperties(object, defaults(*object->metaObject()), QString(), indent + QLatin1String("  "));
+        const QObject* reference = defaults(*object->metaObject());
+        writeProperties(Instance::Of(object), reference ? Instance::Of(reference) : Instance(), QString(),
+                        indent + QLatin1String("  "));
         for (const QObject* child : object->children())
             if (FindClass(ClassNameOf(*child->metaObject()))) writeObject(child, depth + 1);
         m_out += indent + QLatin1String("end\n");

@@ -35,11 +35,11 @@ void applyTabOrder(QWidget* container)
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QDialog(parent), m_font(new TFont(this))
+TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAutoFillBackground(true);
-    m_font->OnChange = [this](TObject*) { applyFont(); };
+    m_font.OnChange = [this](TGraphicsObject*) { applyFont(); };
     SetColor(m_color);
     applyFont();
 }
@@ -54,9 +54,9 @@ void TForm::SetColor(TColor color)
 
 void TForm::applyFont()
 {
-    setFont(m_font->ToQFont());
+    setFont(m_font.ToQFont());
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, ColorToQColor(m_font->Color()));
+    p.setColor(QPalette::WindowText, ColorToQColor(m_font.Color()));
     setPalette(p);
 }
 

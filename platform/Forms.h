@@ -52,8 +52,8 @@ public:
     void SetColor(TColor color);
     /// @}
     /// @{ The font of the form and the controls that take it; setting copies the given font.
-    TFont* Font() const { return m_font; }
-    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    TFont* Font() const { return &m_font; }
+    void SetFont(const TFont* font) { if (font) m_font.Assign(*font); }
     /// @}
     /// @{ Where the form appears when shown.
     TPosition Position() const { return m_position; }
@@ -99,7 +99,7 @@ protected:
 private:
     void applyFont();
     TColor m_color = clBtnFace;
-    TFont* m_font;
+    mutable TFont m_font; // mutable: handed out for editing
     TPosition m_position = poDesigned;
     TBorderStyle m_borderStyle = bsSizeable;
     bool m_showHint = false;

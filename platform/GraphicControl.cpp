@@ -50,7 +50,7 @@ TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifie
 }
 
 TGraphicControl::TGraphicControl(QWidget* owner)
-    : QWidget(owner), m_canvas(std::make_unique<TCanvas>())
+    : QWidget(owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -189,12 +189,19 @@ bool TGraphicControl::event(QEvent* event)
     return handled;
 }
 
+TCanvas* TGraphicControl::Canvas() const
+{
+    if (!m_canvas) m_canvas = std::make_unique<TCanvas>();
+    return m_canvas.get();
+}
+
 void TGraphicControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_canvas->Bind(&painter);
+    TCanvas* canvas = Canvas();
+    canvas->Bind(&painter);
     GuardEvent([this] { Paint(); });
-    m_canvas->Unbind();
+    canvas->Unbind();
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event)

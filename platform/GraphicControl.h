@@ -115,7 +115,7 @@ public:
     /// Asks for a repaint.
     void Invalidate() { update(); }
     /// The drawing surface; it draws only while Paint() runs.
-    TCanvas* Canvas() const { return m_canvas.get(); }
+    TCanvas* Canvas() const;
 
     /// Raised after a bounds change.
     TNotifyEvent OnResize;
@@ -187,7 +187,8 @@ private:
     TAlign m_align = alNone;
     TComponentState m_state; // csDesigning; the loading state is TLoadable's
     bool m_placing = false;
-    std::unique_ptr<TCanvas> m_canvas;
+    // Made at the first paint or request: most controls of a large form are never drawn.
+    mutable std::unique_ptr<TCanvas> m_canvas;
     TAnchoring m_anchoring{this, [this] { return m_anchors; },
                            [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }};
 };

@@ -1,25 +1,39 @@
 #pragma once
 // Base of the style objects: one change notification, raised only on a real change.
+// A style object is a light value its owner keeps inside itself, not a QObject: a control
+// holds a dozen of them.  Form files and Qt Designer reach its fields by name through the
+// gadget's static meta-object.
 
-#include "Events.h"
 #include "ZelvoPlatformExport.h"
 
-#include <QObject>
+#include <QMetaObject>
+#include <functional>
 
 namespace Zelvo {
 
-/// Base of the style objects (pen, brush, font): one change notification, raised only on a real change.
-class ZELVO_PLATFORM_EXPORT TGraphicsObject : public QObject {
-    Q_OBJECT
+/// Base of the style objects (pen, brush, font, picture): one change notification, raised only on a real change.
+class ZELVO_PLATFORM_EXPORT TGraphicsObject {
+    Q_GADGET
 public:
-    using QObject::QObject;
-
+    /// Called after a setting has changed, with the object that changed.
+    using TChangeEvent = std::function<void(TGraphicsObject* sender)>;
     /// Raised after a setting has changed.
-    TNotifyEvent OnChange;
+    TChangeEvent OnChange;
 
 protected:
+    TGraphicsObject() = default;
+    /// Not copyable: the owner's change handler must not follow a copy (use Assign).
+    /// @{
+    TGraphicsObject(const TGraphicsObject&) = delete;
+    TGraphicsObject& operator=(const TGraphicsObject&) = delete;
+    /// @}
+    ~TGraphicsObject() = default;
+
     /// Raises OnChange.
-    void Changed() { OnChange(this); }
+    void Changed()
+    {
+        if (OnChange) OnChange(this);
+    }
 
     /// Stores value into field and notifies when it differs.
     template <typename T>

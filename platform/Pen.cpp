@@ -2,8 +2,6 @@
 
 namespace Zelvo {
 
-TPen::TPen(QObject* parent) : TGraphicsObject(parent) {}
-
 void TPen::SetWidth(int width)
 {
     if (width < 0) return;

@@ -11,14 +11,14 @@ namespace Zelvo {
 
 /// Colour, width, line style and raster mode of outlines and lines; a new pen is black, solid and 1 pixel wide.
 class ZELVO_PLATFORM_EXPORT TPen : public TGraphicsObject {
-    Q_OBJECT
+    Q_GADGET
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(Zelvo::Platform::TPenMode Mode READ Mode WRITE SetMode)
     Q_PROPERTY(Zelvo::Platform::TPenStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 public:
     /// Creates a black, solid, 1-pixel pen in copy mode.
-    explicit TPen(QObject* parent = nullptr);
+    TPen() = default;
 
     /// @{ The line colour.
     TColor Color() const { return m_color; }

@@ -46,7 +46,7 @@ QByteArray TBitmapGraphic::Save() const
     return bytes;
 }
 
-TPicture::TPicture(QObject* parent) : TGraphicsObject(parent) {}
+TPicture::TPicture() = default;
 
 TPicture::~TPicture() = default;
 

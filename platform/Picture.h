@@ -71,13 +71,13 @@ private:
 
 /// A style object holding one graphic of any kind, or none.
 class ZELVO_PLATFORM_EXPORT TPicture : public TGraphicsObject {
-    Q_OBJECT
+    Q_GADGET
     Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
 public:
     /// Creates an empty picture.
-    explicit TPicture(QObject* parent = nullptr);
+    TPicture();
     /// Deletes the graphic.
-    ~TPicture() override;
+    ~TPicture();
 
     /// The graphic, or nullptr for an empty picture.
     TGraphic* Graphic() const { return m_graphic.get(); }

@@ -115,13 +115,18 @@ QString EventHandlerName(const QVariant& event)
 bool IsSubObjectType(QMetaType type)
 {
     const QMetaObject* meta = type.metaObject();
-    return type.flags().testFlag(QMetaType::PointerToQObject) && meta &&
+    return type.flags().testFlag(QMetaType::PointerToGadget) && meta &&
            meta->inherits(&TGraphicsObject::staticMetaObject);
 }
 
 bool IsReferenceType(QMetaType type)
 {
-    return type.flags().testFlag(QMetaType::PointerToQObject) && !IsSubObjectType(type);
+    return type.flags().testFlag(QMetaType::PointerToQObject);
+}
+
+void* SubObjectOf(const QVariant& value)
+{
+    return IsSubObjectType(value.metaType()) ? *static_cast<void* const*>(value.constData()) : nullptr;
 }
 
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)

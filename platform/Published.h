@@ -22,6 +22,8 @@ ZELVO_PLATFORM_EXPORT QMetaProperty FindPublishedProperty(const QMetaObject& met
 /// A pointer to a style object the owner keeps and stores through dotted sub-properties
 /// (a pen, a font, a picture).
 ZELVO_PLATFORM_EXPORT bool IsSubObjectType(QMetaType type);
+/// The style object a sub-object property's value points to, or nullptr.
+ZELVO_PLATFORM_EXPORT void* SubObjectOf(const QVariant& value);
 /// A pointer to another component, stored by its name (a popup menu).
 ZELVO_PLATFORM_EXPORT bool IsReferenceType(QMetaType type);
 /// Whether the type is an event (a handler stored by name).

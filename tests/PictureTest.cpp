@@ -266,7 +266,7 @@ void PictureTest::loadsEachFormat()
 
     TPicture picture;
     int changes = 0;
-    picture.OnChange = [&](TObject*) { ++changes; };
+    picture.OnChange = [&](TGraphicsObject*) { ++changes; };
     try {
         picture.LoadFromFile(path);
     } catch (const Exception& e) {
@@ -346,7 +346,7 @@ void PictureTest::failedLoadKeepsPicture()
     picture.SetGraphic(&graphic);
     const TGraphic* before = picture.Graphic();
     int changes = 0;
-    picture.OnChange = [&](TObject*) { ++changes; };
+    picture.OnChange = [&](TGraphicsObject*) { ++changes; };
 
     QString message;
     try {

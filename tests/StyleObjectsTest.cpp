@@ -14,18 +14,35 @@
 #include <QPalette>
 #include <QtTest>
 
-#include <memory>
-
 using namespace Zelvo;
 
 namespace {
 
-std::unique_ptr<TGraphicsObject> makeStyleObject(const QString& kind)
-{
-    if (kind == QLatin1String("pen")) return std::make_unique<TPen>();
-    if (kind == QLatin1String("brush")) return std::make_unique<TBrush>();
-    return std::make_unique<TFont>();
-}
+// One style object of the given kind, reached by field name through its meta-object, as
+// form files and Qt Designer reach it.
+struct StyleObject {
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    TGraphicsObject* object;
+    const QMetaObject* meta;
+
+    explicit StyleObject(const QString& kind)
+    {
+        if (kind == QLatin1String("pen")) object = &pen, meta = &TPen::staticMetaObject;
+        else if (kind == QLatin1String("brush")) object = &brush, meta = &TBrush::staticMetaObject;
+        else object = &font, meta = &TFont::staticMetaObject;
+    }
+    QMetaProperty field(const char* name) const { return meta->property(meta->indexOfProperty(name)); }
+    bool set(const char* name, const QVariant& value) { return field(name).writeOnGadget(object, value); }
+    QVariant get(const char* name) const { return field(name).readOnGadget(object); }
+    void assign(const StyleObject& source)
+    {
+        if (object == &pen) pen.Assign(source.pen);
+        else if (object == &brush) brush.Assign(source.brush);
+        else font.Assign(source.font);
+    }
+};
 
 // Counts OnChange and remembers whether every call named the object as sender.
 struct ChangeCounter {
@@ -33,7 +50,7 @@ struct ChangeCounter {
     bool senderRight = true;
     explicit ChangeCounter(TGraphicsObject& object)
     {
-        object.OnChange = [this, &object](TObject* sender) {
+        object.OnChange = [this, &object](TGraphicsObject* sender) {
             ++count;
             senderRight = senderRight && sender == &object;
         };
@@ -109,13 +126,13 @@ void StyleObjectsTest::changeNotifiesOnce()
     QFETCH(QString, kind);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
-    const auto object = makeStyleObject(kind);
-    ChangeCounter changes(*object);
-    QVERIFY(object->setProperty(property.constData(), value));
+    StyleObject style(kind);
+    ChangeCounter changes(*style.object);
+    QVERIFY(style.set(property.constData(), value));
     QCOMPARE(changes.count, 1);
     QVERIFY(changes.senderRight);
-    QCOMPARE(object->property(property.constData()), value);
-    QVERIFY(object->setProperty(property.constData(), value));
+    QCOMPARE(style.get(property.constData()), value);
+    QVERIFY(style.set(property.constData(), value));
     QCOMPARE(changes.count, 1);
 }
 
@@ -130,39 +147,30 @@ void StyleObjectsTest::assignCopiesAndNotifiesOnce_data()
 void StyleObjectsTest::assignCopiesAndNotifiesOnce()
 {
     QFETCH(QString, kind);
-    const auto source = makeStyleObject(kind);
-    const auto target = makeStyleObject(kind);
+    StyleObject source(kind);
+    StyleObject target(kind);
     // Every setting differs from the defaults, so a field left out of the copy shows.
-    if (auto* pen = qobject_cast<TPen*>(source.get())) {
-        pen->SetColor(clRed);
-        pen->SetWidth(4);
-        pen->SetStyle(psDashDot);
-        pen->SetMode(pmNotXor);
-    } else if (auto* brush = qobject_cast<TBrush*>(source.get())) {
-        brush->SetColor(clYellow);
-        brush->SetStyle(bsDiagCross);
-    } else if (auto* font = qobject_cast<TFont*>(source.get())) {
-        font->SetColor(clMaroon);
-        font->SetHeight(-17);
-        font->SetName(QStringLiteral("Courier New"));
-        font->SetStyle(TFontStyles(fsUnderline) | fsStrikeOut);
-        font->SetCharset(SYMBOL_CHARSET);
-    }
-    ChangeCounter changes(*target);
-    auto assign = [&] {
-        if (auto* pen = qobject_cast<TPen*>(target.get())) pen->Assign(*qobject_cast<TPen*>(source.get()));
-        if (auto* brush = qobject_cast<TBrush*>(target.get())) brush->Assign(*qobject_cast<TBrush*>(source.get()));
-        if (auto* font = qobject_cast<TFont*>(target.get())) font->Assign(*qobject_cast<TFont*>(source.get()));
-    };
-    assign();
+    source.pen.SetColor(clRed);
+    source.pen.SetWidth(4);
+    source.pen.SetStyle(psDashDot);
+    source.pen.SetMode(pmNotXor);
+    source.brush.SetColor(clYellow);
+    source.brush.SetStyle(bsDiagCross);
+    source.font.SetColor(clMaroon);
+    source.font.SetHeight(-17);
+    source.font.SetName(QStringLiteral("Courier New"));
+    source.font.SetStyle(TFontStyles(fsUnderline) | fsStrikeOut);
+    source.font.SetCharset(SYMBOL_CHARSET);
+    ChangeCounter changes(*target.object);
+    target.assign(source);
     QCOMPARE(changes.count, 1);
     QVERIFY(changes.senderRight);
-    const QMetaObject* meta = source->metaObject();
+    const QMetaObject* meta = source.meta;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
-        QVERIFY2(p.read(target.get()) == p.read(source.get()), p.name());
+        QVERIFY2(p.readOnGadget(target.object) == p.readOnGadget(source.object), p.name());
     }
-    assign();
+    target.assign(source);
     QCOMPARE(changes.count, 1);
 }
 

@@ -350,7 +350,7 @@ void ZelvoRectTest::defaults()
     QVERIFY(r.NormalDisplayFont() != r.ActiveDisplayFont());
     QVERIFY(!r.CustomCenterMark()->Graphic());
     // Eleven separate objects: changing one must not change another.
-    const QSet<QObject*> owned{r.NormalPen(), r.ActivePen(), r.NormalBoxPen(), r.ActiveBoxPen(),
+    const QSet<const void*> owned{r.NormalPen(), r.ActivePen(), r.NormalBoxPen(), r.ActiveBoxPen(),
                                r.NormalBrush(), r.ActiveBrush(), r.NormalBoxBrush(), r.ActiveBoxBrush(),
                                r.NormalDisplayFont(), r.ActiveDisplayFont(), r.CustomCenterMark()};
     QCOMPARE(owned.size(), 11);
