@@ -10,6 +10,9 @@
 #include <ZelvoSquare.h>
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <functional>
 
 using namespace Zelvo;
@@ -57,7 +60,12 @@ private slots:
 void AccessibilityTest::initTestCase()
 {
     QAccessible::installUpdateHandler(recordUpdate);
-    QAccessible::setActive(true);
+    // No assistive tool runs here; switch the platform's accessibility on as one would, so
+    // that the controls raise their events as they do for a screen reader.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
 }
 
 void AccessibilityTest::classes_data()
@@ -92,11 +100,6 @@ void AccessibilityTest::roleNameAndDescription()
     QCOMPARE(face->text(QAccessible::Description), kind + QStringLiteral(", 60 by 45 at -5, 7"));
 }
 
-// Qt hands updates to the installed handler only while a platform accessibility bridge
-// is active, which no headless platform has.
-#define SKIP_UNLESS_UPDATES_ARE_DELIVERED()                                                                  \
-    if (!QAccessible::isActive()) QSKIP("no active accessibility bridge: Qt delivers no updates here")
-
 void AccessibilityTest::descriptionFollowsBounds()
 {
     QFETCH(Factory, make);
@@ -111,7 +114,6 @@ void AccessibilityTest::descriptionFollowsBounds()
 
 void AccessibilityTest::boundsChangesAreAnnounced()
 {
-    SKIP_UNLESS_UPDATES_ARE_DELIVERED();
     QFETCH(Factory, make);
     ShapeTestHost host;
     TZelvoSizingShape* shape = make(host);
@@ -144,12 +146,10 @@ void AccessibilityTest::focusableOnlyWithKeyboardSizing()
     g_updates.clear();
     shape->SetKeyboardSizing(true);
     QVERIFY(face->state().focusable);
-    if (QAccessible::isActive()) {
-        bool announced = false;
-        for (const Update& u : std::as_const(g_updates))
-            announced |= u.object == shape && u.type == QAccessible::StateChanged;
-        QVERIFY(announced);
-    }
+    bool announced = false;
+    for (const Update& u : std::as_const(g_updates))
+        announced |= u.object == shape && u.type == QAccessible::StateChanged;
+    QVERIFY(announced);
 
     QApplication::setActiveWindow(&host.window);
     QVERIFY(QTest::qWaitForWindowActive(&host.window));
