@@ -392,6 +392,17 @@ constexpr int kScaleSizes[] = {100, 1000, 10000};
 // Fewer rounds of the largest, slowest size.
 int scaleIterations(int n) { return n == 10000 ? 2 : 5; }
 
+// The goals each figure is held to: the most each ratio may be.
+constexpr double kPaintGoal = 1.2;
+constexpr double kDragGoal = 1.2;
+constexpr double kDragGraphicsViewGoal = 0.8;
+constexpr double kMemoryGoal = 2.0;
+// Linear growth: the time per control grows no faster than a plain QWidget's, within noise.
+constexpr double kGrowthGoal = 1.2;
+constexpr double kFileWriteGoal = 2.0;
+constexpr double kFileReadGoal = 3.0;
+constexpr double kStartGoal = 1.3;
+
 std::string fixedRunName(const std::string& name, int iterations, bool realTime = false)
 {
     return name + "/iterations:" + std::to_string(iterations) + (realTime ? "/real_time" : "");
@@ -429,8 +440,14 @@ private:
     }
 };
 
+// The goal beside a ratio, and a mark when the ratio misses it.
+void printGoal(double ratio, double goal)
+{
+    std::printf(" (goal <= %.2fx)%s\n", goal, ratio <= goal ? "" : "  ** MISSES **");
+}
+
 void line(const Collector& c, const std::string& label, const std::string& ours, const std::string& refLabel,
-          const std::string& ref)
+          const std::string& ref, double goal)
 {
     const auto a = c.results.find(ours);
     const auto b = c.results.find(ref);
@@ -438,8 +455,10 @@ void line(const Collector& c, const std::string& label, const std::string& ours,
         std::printf("%s: not measured\n", label.c_str());
         return;
     }
-    std::printf("%s: %.4g ms vs %s %.4g ms = %.2fx\n", label.c_str(), a->second.ms, refLabel.c_str(), b->second.ms,
-                a->second.ms / b->second.ms);
+    const double ratio = a->second.ms / b->second.ms;
+    std::printf("%s: %.4g ms vs %s %.4g ms = %.2fx", label.c_str(), a->second.ms, refLabel.c_str(), b->second.ms,
+                ratio);
+    printGoal(ratio, goal);
 }
 
 } // namespace
@@ -488,11 +507,12 @@ int main(int argc, char* argv[])
             const std::string size = std::to_string(n);
             line(collector, std::string("paint ") + name + " " + size + "x" + size,
                  std::string("paint/") + name + "/zelvo/" + size, "QPainter",
-                 std::string("paint/") + name + "/qpainter/" + size);
+                 std::string("paint/") + name + "/qpainter/" + size, kPaintGoal);
         }
-    line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain");
-    line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview");
-    line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain");
+    line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain", kDragGoal);
+    line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview",
+         kDragGraphicsViewGoal);
+    line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain", kDragGoal);
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
     for (const int n : kScaleSizes) {
         const auto scaleRun = [n](const std::string& side) {
@@ -504,22 +524,24 @@ int main(int argc, char* argv[])
         const double ta = a->second.ms * 1e3 / n, tb = b->second.ms * 1e3 / n;
         const double ma = a->second.counters["bytes_per_control"], mb = b->second.counters["bytes_per_control"];
         std::printf("scale %d controls, time per control: %.4g us vs plain QWidget %.4g us = %.2fx\n", n, ta, tb, ta / tb);
-        std::printf("scale %d controls, bytes per control: %.0f vs plain QWidget %.0f = %.2fx\n", n, ma, mb, ma / mb);
+        std::printf("scale %d controls, bytes per control: %.0f vs plain QWidget %.0f = %.2fx", n, ma, mb, ma / mb);
+        printGoal(ma / mb, kMemoryGoal);
         perControl[n] = {ta, tb};
     }
     if (perControl.count(1000) && perControl.count(10000)) {
         // Linear growth keeps the time per control flat: a ratio near 1.
         const auto [za, pa] = perControl[1000];
         const auto [zb, pb] = perControl[10000];
-        std::printf("scale growth 1000 to 10000 controls, time per control: %.2fx vs plain QWidget %.2fx\n", zb / za,
-                    pb / pa);
+        std::printf("scale growth 1000 to 10000 controls, time per control: %.2fx vs plain QWidget %.2fx = %.2fx",
+                    zb / za, pb / pa, (zb / za) / (pb / pa));
+        printGoal((zb / za) / (pb / pa), kGrowthGoal);
     }
     const std::string fileCode = fixedRunName("files/code", kFileIterations);
     line(collector, "files write " + std::to_string(kFileControls), fixedRunName("files/write", kFileIterations),
-         "creating in code", fileCode);
+         "creating in code", fileCode, kFileWriteGoal);
     line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
-         "creating in code", fileCode);
+         "creating in code", fileCode, kFileReadGoal);
     line(collector, "start-up demo --screenshot", fixedRunName("start/demo", kStartIterations, true),
-         "minimal Qt program", fixedRunName("start/minimal", kStartIterations, true));
+         "minimal Qt program", fixedRunName("start/minimal", kStartIterations, true), kStartGoal);
     return 0;
 }
