@@ -158,6 +158,25 @@ void fillWithBrush(QPainter& painter, const QRect& r, const TBrush& brush)
     painter.drawRect(r);
 }
 
+// A small box with a 1-pixel solid outline and a solid fill, both opaque and drawn over
+// what is there: the outline colour over the whole box and the fill over its inside give
+// the same pixels in two fills instead of five.  On a large box the doubled fill would
+// cost more than the calls it saves; a clip of the caller's own may be antialiased, and
+// its edge pixels would show both colours.  Whether it drew the box.
+bool overdrawSmallBox(QPainter& painter, const QRect& box, const TPen& pen, const TBrush& brush)
+{
+    constexpr int kSmallArea = 32 * 32;
+    if (penPixels(pen) != 1 || qtPenStyle(pen.Style()) != Qt::SolidLine || pen.Mode() != pmCopy ||
+        brush.Style() != bsSolid || box.width() <= 2 || box.height() <= 2 ||
+        box.width() > kSmallArea / box.height() || painter.opacity() != 1 || painter.hasClipping())
+        return false;
+    const QColor outline = ColorToQColor(pen.Color()), fill = ColorToQColor(brush.Color());
+    if (outline.alpha() != 255 || fill.alpha() != 255) return false;
+    painter.fillRect(box, outline);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), fill);
+    return true;
+}
+
 // The pixels a 1-pixel level or upright line covers from its start up to, not including,
 // its end.
 QRect levelSpanWithoutEnd(QPoint from, QPoint to)
@@ -267,6 +286,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const bool outline = m_pen->Style() != psClear;
     const int pw = penPixels(*m_pen);
     m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    if (overdrawSmallBox(*m_painter, QRect(box.x, box.y, box.w, box.h), *m_pen, *m_brush)) return;
     if (m_brush->Style() != bsClear) {
         // Fill only inside the outline, so raster pen modes touch each pixel once.
         const int inset = outline ? 1 : 0;
