@@ -97,6 +97,97 @@ qreal snapped(qreal v, qreal ratio) { return std::round(v * ratio) / ratio; }
 // A pen's width in canvas pixels, rounded to whole device pixels and at least one.
 qreal bandWidth(int penWidth, qreal ratio) { return std::max<qreal>(1, std::round(penWidth * ratio)) / ratio; }
 
+// Whether the painter already has the pen a canvas primitive needs.  Building a QPen
+// allocates and a new pen makes Qt prepare its stroking again, so an unchanged pen is kept.
+bool hasPen(const QPainter& painter, const QColor& color, Qt::PenStyle style, int width, bool cosmetic)
+{
+    const QPen& pen = painter.pen();
+    return pen.style() == style && pen.widthF() == width && pen.isCosmetic() == cosmetic &&
+           pen.capStyle() == Qt::FlatCap && pen.joinStyle() == Qt::MiterJoin &&
+           pen.brush().style() == Qt::SolidPattern && pen.color() == color && pen.dashOffset() == 0 &&
+           pen.miterLimit() == 2;
+}
+
+// QPainter takes any brush it is handed as a new one (it compares only the shared data)
+// and prepares its fill again, so an equal brush is not handed to it.
+void setBrushIfChanged(QPainter& painter, const QBrush& brush)
+{
+    if (painter.brush() != brush) painter.setBrush(brush);
+}
+
+// The canvas pen on the painter: flat ends, mitred corners, and at a ratio of 1 a
+// 1-pixel pen is cosmetic so that it stays one device pixel.
+void setPenIfChanged(QPainter& painter, const TPen& canvasPen, qreal deviceRatio)
+{
+    const QColor color = ColorToQColor(canvasPen.Color());
+    const Qt::PenStyle style = qtPenStyle(canvasPen.Style());
+    const int width = penPixels(canvasPen);
+    const bool cosmetic = width == 1 && deviceRatio == 1;
+    if (hasPen(painter, color, style, width, cosmetic)) return;
+    QPen pen(color);
+    pen.setStyle(style);
+    pen.setWidth(width);
+    pen.setCosmetic(cosmetic);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+}
+
+// Outline (none for a clear pen) and fill of one shape drawn in one call, in the pen mode.
+void setOutlineAndFill(QPainter& painter, const TPen& pen, const QBrush& fill, qreal deviceRatio)
+{
+    if (pen.Style() == psClear)
+        painter.setPen(Qt::NoPen);
+    else
+        setPenIfChanged(painter, pen, deviceRatio);
+    setBrushIfChanged(painter, fill);
+    painter.setCompositionMode(compositionFor(pen.Mode()));
+}
+
+// Fills r with brush, in the painter's composition mode.  A solid brush goes to fillRect:
+// the same pixels as a drawn rectangle, without a QBrush for it or a pen change.
+void fillWithBrush(QPainter& painter, const QRect& r, const TBrush& brush)
+{
+    const QColor color = ColorToQColor(brush.Color());
+    if (brush.Style() == bsSolid) {
+        painter.fillRect(r, color);
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    setBrushIfChanged(painter, QBrush(color, qtBrushStyle(brush.Style())));
+    painter.drawRect(r);
+}
+
+// A small box with a 1-pixel solid outline and a solid fill, both opaque and drawn over
+// what is there: the outline colour over the whole box and the fill over its inside give
+// the same pixels in two fills instead of five.  On a large box the doubled fill would
+// cost more than the calls it saves; a clip of the caller's own may be antialiased, and
+// its edge pixels would show both colours.  Whether it drew the box.
+bool overdrawSmallBox(QPainter& painter, const QRect& box, const TPen& pen, const TBrush& brush)
+{
+    constexpr int kSmallArea = 32 * 32;
+    if (penPixels(pen) != 1 || qtPenStyle(pen.Style()) != Qt::SolidLine || pen.Mode() != pmCopy ||
+        brush.Style() != bsSolid || box.width() <= 2 || box.height() <= 2 ||
+        box.width() > kSmallArea / box.height() || painter.opacity() != 1 || painter.hasClipping())
+        return false;
+    const QColor outline = ColorToQColor(pen.Color()), fill = ColorToQColor(brush.Color());
+    if (outline.alpha() != 255 || fill.alpha() != 255) return false;
+    painter.fillRect(box, outline);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), fill);
+    return true;
+}
+
+// The pixels a 1-pixel level or upright line covers from its start up to, not including,
+// its end.
+QRect levelSpanWithoutEnd(QPoint from, QPoint to)
+{
+    if (from.y() == to.y())
+        return to.x() > from.x() ? QRect(from.x(), from.y(), to.x() - from.x(), 1)
+                                 : QRect(to.x() + 1, from.y(), from.x() - to.x(), 1);
+    return to.y() > from.y() ? QRect(from.x(), from.y(), 1, to.y() - from.y())
+                             : QRect(from.x(), to.y() + 1, 1, from.y() - to.y());
+}
+
 // Sets the painter's antialiasing for one primitive and puts the old setting back.
 class AntialiasingFor {
 public:
@@ -162,17 +253,10 @@ void TCanvas::Unbind()
     m_deviceRatio = 1;
 }
 
+// The pen with no brush, in the pen mode.
 void TCanvas::applyPen() const
 {
-    QPen pen(ColorToQColor(m_pen->Color()));
-    pen.setStyle(qtPenStyle(m_pen->Style()));
-    const int width = penPixels(*m_pen);
-    pen.setWidth(width);
-    // A cosmetic pen stays one device pixel however many device pixels a pixel has.
-    pen.setCosmetic(width == 1 && m_deviceRatio == 1);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    m_painter->setPen(pen);
+    setPenIfChanged(*m_painter, *m_pen, m_deviceRatio);
     m_painter->setBrush(Qt::NoBrush);
     m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
 }
@@ -182,10 +266,11 @@ QBrush TCanvas::qtBrush() const
     return QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style()));
 }
 
+// The brush with no pen, in the pen mode.
 void TCanvas::applyBrush() const
 {
     m_painter->setPen(Qt::NoPen);
-    m_painter->setBrush(qtBrush());
+    setBrushIfChanged(*m_painter, qtBrush());
     m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
 }
 
@@ -200,15 +285,23 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     }
     const bool outline = m_pen->Style() != psClear;
     const int pw = penPixels(*m_pen);
+    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    if (overdrawSmallBox(*m_painter, QRect(box.x, box.y, box.w, box.h), *m_pen, *m_brush)) return;
     if (m_brush->Style() != bsClear) {
         // Fill only inside the outline, so raster pen modes touch each pixel once.
         const int inset = outline ? 1 : 0;
-        if (box.w > 2 * inset && box.h > 2 * inset) {
-            applyBrush();
-            m_painter->drawRect(QRect(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
-        }
+        if (box.w > 2 * inset && box.h > 2 * inset)
+            fillWithBrush(*m_painter, QRect(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset),
+                          *m_brush);
     }
     if (!outline) return;
+    if (pw == 1 && box.w > 1 && box.h > 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
+        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four spans
+        // cover the outline once; filled they cost a fraction of stroked lines, and the pen
+        // mode still applies.
+        fillOutlineBand(QRect(box.x, box.y, box.w, box.h), 1);
+        return;
+    }
     applyPen();
     const int frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
@@ -220,11 +313,6 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     } else if (box.w == 1 || box.h == 1) {
         // path.bottomRight() would be one short: QRect's right() is x + width - 1.
         m_painter->drawLine(path.topLeft(), QPoint(path.x() + path.width(), path.y() + path.height()));
-    } else if (pw == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
-        // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four spans
-        // cover the outline once; filled they cost a fraction of stroked lines, and the pen
-        // mode still applies.
-        fillOutlineBand(QRect(box.x, box.y, box.w, box.h), 1);
     } else {
         m_painter->drawRect(path);
     }
@@ -239,15 +327,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         scaledEllipse(box.x, box.y, box.w, box.h);
         return;
     }
-    const bool outline = m_pen->Style() != psClear;
     const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
-    if (outline) {
-        applyPen();
-        m_painter->setBrush(qtBrush());
-    } else {
-        applyBrush();
-    }
+    setOutlineAndFill(*m_painter, *m_pen, qtBrush(), m_deviceRatio);
     m_painter->drawEllipse(path);
 }
 
@@ -295,7 +377,7 @@ void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
 // Four strips that meet without overlapping, so that a raster pen mode touches each once.
 void TCanvas::fillOutlineBand(const QRectF& outer, qreal thickness)
 {
-    const QColor color = m_painter->pen().color();
+    const QColor color = ColorToQColor(m_pen->Color());
     const qreal l = outer.left(), t = outer.top(), w = outer.width(), h = outer.height();
     m_painter->fillRect(QRectF(l, t, w, thickness), color);
     m_painter->fillRect(QRectF(l, t + h - thickness, w, thickness), color);
@@ -309,12 +391,7 @@ void TCanvas::scaledEllipse(int x, int y, int w, int h)
     const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
     const QRectF path(x + 0.5 + frame, y + 0.5 + frame, w - 1 - 2 * frame, h - 1 - 2 * frame);
     AntialiasingFor smooth(*m_painter, true);
-    if (m_pen->Style() != psClear) {
-        applyPen();
-        m_painter->setBrush(qtBrush());
-    } else {
-        applyBrush();
-    }
+    setOutlineAndFill(*m_painter, *m_pen, qtBrush(), m_deviceRatio);
     m_painter->drawEllipse(path);
 }
 
@@ -351,8 +428,8 @@ void TCanvas::FillRect(const TRect& r)
     if (!m_painter || m_brush->Style() == bsClear) return;
     const PixelBox box = pixelBox(r.Left, r.Top, r.Right, r.Bottom);
     if (box.empty()) return;
-    applyBrush();
-    m_painter->drawRect(QRect(box.x, box.y, box.w, box.h));
+    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    fillWithBrush(*m_painter, QRect(box.x, box.y, box.w, box.h), *m_brush);
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -360,8 +437,16 @@ void TCanvas::LineTo(int x, int y)
     const TPoint from = m_penPos;
     m_penPos = {x, y};
     if (!m_painter || m_pen->Style() == psClear) return;
-    applyPen();
     const QPoint a(clampCoord(from.X), clampCoord(from.Y)), b(clampCoord(x), clampCoord(y));
+    if (m_deviceRatio == 1 && penPixels(*m_pen) == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine &&
+        a != b && (a.x() == b.x() || a.y() == b.y())) {
+        // A level or upright 1-pixel line is a one-pixel-thick span: filled, it costs a
+        // fraction of a stroke, and the pen mode still applies.
+        m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+        m_painter->fillRect(levelSpanWithoutEnd(a, b), ColorToQColor(m_pen->Color()));
+        return;
+    }
+    applyPen();
     if (m_deviceRatio != 1) {
         scaledLine(a, b, m_deviceRatio);
         return;

@@ -65,6 +65,8 @@ private slots:
     void clearStylesDrawNothing();
     void textRectClipsAndPaintsCells_data();
     void textRectClipsAndPaintsCells();
+    void changedSettingsReachNextPrimitive_data();
+    void changedSettingsReachNextPrimitive();
 };
 
 void CanvasTest::rectangleCoversExactBox_data()
@@ -166,6 +168,9 @@ void CanvasTest::lineToLeavesOutEndPixel_data()
     QTest::newRow("diagonal up-left") << QPoint(40, 30) << QPoint(20, 10);
     QTest::newRow("diagonal down-left") << QPoint(40, 10) << QPoint(20, 30);
     QTest::newRow("single step") << QPoint(8, 8) << QPoint(9, 8);
+    QTest::newRow("left off the image") << QPoint(30, 20) << QPoint(-10, 20);
+    QTest::newRow("up off the image") << QPoint(15, 30) << QPoint(15, -10);
+    QTest::newRow("right into and past the image") << QPoint(-10, 7) << QPoint(80, 7);
 }
 
 void CanvasTest::lineToLeavesOutEndPixel()
@@ -409,6 +414,74 @@ void CanvasTest::textRectClipsAndPaintsCells()
     // The long second line's cell reaches the clip edge.
     const QRect lastColumn(r.right(), r.top() + lineHeight, 1, lineHeight);
     QCOMPARE(count(lastColumn, isBrush) > 0, opaque);
+}
+
+namespace {
+
+void drawShape(TCanvas& canvas, const QString& shape)
+{
+    if (shape == QLatin1String("rectangle")) canvas.Rectangle(10, 8, 40, 30);
+    if (shape == QLatin1String("ellipse")) canvas.Ellipse(10, 8, 40, 30);
+    if (shape == QLatin1String("line")) {
+        canvas.MoveTo(5, 20);
+        canvas.LineTo(50, 20);
+    }
+}
+
+// Sets one setting to another value than setUp's, or back to setUp's.
+void changeSetting(TCanvas& canvas, const QString& change, bool changed)
+{
+    if (change == QLatin1String("pen colour")) canvas.Pen()->SetColor(changed ? clBlue : kPen);
+    if (change == QLatin1String("pen width")) canvas.Pen()->SetWidth(changed ? 3 : 1);
+    if (change == QLatin1String("pen style")) canvas.Pen()->SetStyle(changed ? psDash : psSolid);
+    if (change == QLatin1String("pen mode")) canvas.Pen()->SetMode(changed ? pmXor : pmCopy);
+    if (change == QLatin1String("brush colour")) canvas.Brush()->SetColor(changed ? clYellow : kBrush);
+    if (change == QLatin1String("brush style")) canvas.Brush()->SetStyle(changed ? bsDiagCross : bsSolid);
+}
+
+} // namespace
+
+void CanvasTest::changedSettingsReachNextPrimitive_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qreal>("ratio");
+    for (const char* shape : {"rectangle", "ellipse", "line"})
+        for (const char* change : {"pen colour", "pen width", "pen style", "pen mode", "brush colour", "brush style"})
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s, %s, ratio %g", shape, change, ratio) << QString::fromLatin1(shape)
+                                                                         << QString::fromLatin1(change) << ratio;
+}
+
+// One canvas draws a shape, again with one setting changed, and again with it put back;
+// each must come out as a fresh canvas with those settings draws it.
+void CanvasTest::changedSettingsReachNextPrimitive()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, change);
+    QFETCH(qreal, ratio);
+    auto image = [&] {
+        QImage i = blank(qRound(64 * ratio), qRound(48 * ratio));
+        i.setDevicePixelRatio(ratio);
+        return i;
+    };
+    QImage reused = image(), fresh = image();
+    {
+        TCanvas canvas(&reused);
+        setUp(canvas, kPen, kBrush);
+        for (bool changed : {false, true, false}) {
+            changeSetting(canvas, change, changed);
+            drawShape(canvas, shape);
+        }
+    }
+    for (bool changed : {false, true, false}) {
+        TCanvas canvas(&fresh);
+        setUp(canvas, kPen, kBrush);
+        changeSetting(canvas, change, changed);
+        drawShape(canvas, shape);
+    }
+    const QString mismatch = firstMismatch(reused, [&](int x, int y) { return rgbAt(fresh, x, y); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(CanvasTest)
