@@ -224,9 +224,8 @@ void drawLineWithoutEnd(QPainter& painter, QPoint from, QPoint to)
 } // namespace
 
 TCanvas::TCanvas()
-    : m_pen(std::make_unique<TPen>()), m_brush(std::make_unique<TBrush>()), m_font(std::make_unique<TFont>())
 {
-    m_font->OnChange = [this](TGraphicsObject*) { m_qfont.reset(); };
+    m_font.OnChange = [this](TGraphicsObject*) { m_qfont.reset(); };
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : TCanvas()
@@ -256,14 +255,14 @@ void TCanvas::Unbind()
 // The pen with no brush, in the pen mode.
 void TCanvas::applyPen() const
 {
-    setPenIfChanged(*m_painter, *m_pen, m_deviceRatio);
+    setPenIfChanged(*m_painter, m_pen, m_deviceRatio);
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
 }
 
 QBrush TCanvas::qtBrush() const
 {
-    return QBrush(ColorToQColor(m_brush->Color()), qtBrushStyle(m_brush->Style()));
+    return QBrush(ColorToQColor(m_brush.Color()), qtBrushStyle(m_brush.Style()));
 }
 
 // The brush with no pen, in the pen mode.
@@ -271,7 +270,7 @@ void TCanvas::applyBrush() const
 {
     m_painter->setPen(Qt::NoPen);
     setBrushIfChanged(*m_painter, qtBrush());
-    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
+    m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -283,19 +282,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         scaledRectangle(box.x, box.y, box.w, box.h, m_deviceRatio);
         return;
     }
-    const bool outline = m_pen->Style() != psClear;
-    const int pw = penPixels(*m_pen);
-    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
-    if (overdrawSmallBox(*m_painter, QRect(box.x, box.y, box.w, box.h), *m_pen, *m_brush)) return;
-    if (m_brush->Style() != bsClear) {
+    const bool outline = m_pen.Style() != psClear;
+    const int pw = penPixels(m_pen);
+    m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
+    if (overdrawSmallBox(*m_painter, QRect(box.x, box.y, box.w, box.h), m_pen, m_brush)) return;
+    if (m_brush.Style() != bsClear) {
         // Fill only inside the outline, so raster pen modes touch each pixel once.
         const int inset = outline ? 1 : 0;
         if (box.w > 2 * inset && box.h > 2 * inset)
             fillWithBrush(*m_painter, QRect(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset),
-                          *m_brush);
+                          m_brush);
     }
     if (!outline) return;
-    if (pw == 1 && box.w > 1 && box.h > 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
+    if (pw == 1 && box.w > 1 && box.h > 1 && qtPenStyle(m_pen.Style()) == Qt::SolidLine) {
         // Qt's 1-pixel rectangle loses a corner pixel where the device clips it.  Four spans
         // cover the outline once; filled they cost a fraction of stroked lines, and the pen
         // mode still applies.
@@ -303,7 +302,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     applyPen();
-    const int frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
+    const int frame = m_pen.Style() == psInsideFrame ? pw / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
     if (pw == 1 && (box.w == 1 || box.h == 1)) {
         // A one-pixel-thin box is all outline: one line running right or down, whose
@@ -327,9 +326,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         scaledEllipse(box.x, box.y, box.w, box.h);
         return;
     }
-    const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
+    const int frame = m_pen.Style() == psInsideFrame ? penPixels(m_pen) / 2 : 0;
     const QRect path(box.x + frame, box.y + frame, box.w - 1 - 2 * frame, box.h - 1 - 2 * frame);
-    setOutlineAndFill(*m_painter, *m_pen, qtBrush(), m_deviceRatio);
+    setOutlineAndFill(*m_painter, m_pen, qtBrush(), m_deviceRatio);
     m_painter->drawEllipse(path);
 }
 
@@ -347,16 +346,16 @@ qreal TCanvas::deviceRatioOf(const QPainter* painter)
 // moved to whole device pixels; the fill is what lies inside it.
 void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
 {
-    const bool outline = m_pen->Style() != psClear;
-    const int pw = penPixels(*m_pen);
-    const qreal frame = m_pen->Style() == psInsideFrame ? pw / 2 : 0;
+    const bool outline = m_pen.Style() != psClear;
+    const int pw = penPixels(m_pen);
+    const qreal frame = m_pen.Style() == psInsideFrame ? pw / 2 : 0;
     const qreal spread = outline ? 0.5 - pw / 2.0 + frame : 0;
     const qreal l = snapped(x + spread, ratio), t = snapped(y + spread, ratio);
     const qreal r = snapped(qreal(x) + w - spread, ratio), b = snapped(qreal(y) + h - spread, ratio);
     const qreal band = outline ? bandWidth(pw, ratio) : 0;
     const QRectF outer(l, t, r - l, b - t), inner = outer.adjusted(band, band, -band, -band);
     AntialiasingFor aliased(*m_painter, false);
-    if (m_brush->Style() != bsClear && !inner.isEmpty()) {
+    if (m_brush.Style() != bsClear && !inner.isEmpty()) {
         applyBrush();
         m_painter->drawRect(inner);
     }
@@ -364,7 +363,7 @@ void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
     applyPen();
     if (inner.isEmpty()) {
         m_painter->fillRect(outer, m_painter->pen().color());
-    } else if (qtPenStyle(m_pen->Style()) == Qt::SolidLine) {
+    } else if (qtPenStyle(m_pen.Style()) == Qt::SolidLine) {
         fillOutlineBand(outer, band);
     } else {
         QPen pen = m_painter->pen();
@@ -377,7 +376,7 @@ void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
 // Four strips that meet without overlapping, so that a raster pen mode touches each once.
 void TCanvas::fillOutlineBand(const QRectF& outer, qreal thickness)
 {
-    const QColor color = ColorToQColor(m_pen->Color());
+    const QColor color = ColorToQColor(m_pen.Color());
     const qreal l = outer.left(), t = outer.top(), w = outer.width(), h = outer.height();
     m_painter->fillRect(QRectF(l, t, w, thickness), color);
     m_painter->fillRect(QRectF(l, t + h - thickness, w, thickness), color);
@@ -388,10 +387,10 @@ void TCanvas::fillOutlineBand(const QRectF& outer, qreal thickness)
 // The stroke runs through the centres of the pixels the ratio 1 outline passes through.
 void TCanvas::scaledEllipse(int x, int y, int w, int h)
 {
-    const int frame = m_pen->Style() == psInsideFrame ? penPixels(*m_pen) / 2 : 0;
+    const int frame = m_pen.Style() == psInsideFrame ? penPixels(m_pen) / 2 : 0;
     const QRectF path(x + 0.5 + frame, y + 0.5 + frame, w - 1 - 2 * frame, h - 1 - 2 * frame);
     AntialiasingFor smooth(*m_painter, true);
-    setOutlineAndFill(*m_painter, *m_pen, qtBrush(), m_deviceRatio);
+    setOutlineAndFill(*m_painter, m_pen, qtBrush(), m_deviceRatio);
     m_painter->drawEllipse(path);
 }
 
@@ -410,7 +409,7 @@ void TCanvas::scaledLine(QPoint from, QPoint to, qreal ratio)
     AntialiasingFor smooth(*m_painter, !straight);
     QPen pen = m_painter->pen();
     if (straight) {
-        const qreal band = bandWidth(penPixels(*m_pen), ratio);
+        const qreal band = bandWidth(penPixels(m_pen), ratio);
         // Across the line: a band of whole device pixels centred as the pen is.
         const qreal across = snapped((d.x() == 0 ? line.x1() : line.y1()) - band / 2, ratio) + band / 2;
         if (d.x() == 0)
@@ -425,25 +424,25 @@ void TCanvas::scaledLine(QPoint from, QPoint to, qreal ratio)
 
 void TCanvas::FillRect(const TRect& r)
 {
-    if (!m_painter || m_brush->Style() == bsClear) return;
+    if (!m_painter || m_brush.Style() == bsClear) return;
     const PixelBox box = pixelBox(r.Left, r.Top, r.Right, r.Bottom);
     if (box.empty()) return;
-    m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
-    fillWithBrush(*m_painter, QRect(box.x, box.y, box.w, box.h), *m_brush);
+    m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
+    fillWithBrush(*m_painter, QRect(box.x, box.y, box.w, box.h), m_brush);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
     const TPoint from = m_penPos;
     m_penPos = {x, y};
-    if (!m_painter || m_pen->Style() == psClear) return;
+    if (!m_painter || m_pen.Style() == psClear) return;
     const QPoint a(clampCoord(from.X), clampCoord(from.Y)), b(clampCoord(x), clampCoord(y));
-    if (m_deviceRatio == 1 && penPixels(*m_pen) == 1 && qtPenStyle(m_pen->Style()) == Qt::SolidLine &&
+    if (m_deviceRatio == 1 && penPixels(m_pen) == 1 && qtPenStyle(m_pen.Style()) == Qt::SolidLine &&
         a != b && (a.x() == b.x() || a.y() == b.y())) {
         // A level or upright 1-pixel line is a one-pixel-thick span: filled, it costs a
         // fraction of a stroke, and the pen mode still applies.
-        m_painter->setCompositionMode(compositionFor(m_pen->Mode()));
-        m_painter->fillRect(levelSpanWithoutEnd(a, b), ColorToQColor(m_pen->Color()));
+        m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
+        m_painter->fillRect(levelSpanWithoutEnd(a, b), ColorToQColor(m_pen.Color()));
         return;
     }
     applyPen();
@@ -452,7 +451,7 @@ void TCanvas::LineTo(int x, int y)
         return;
     }
     // A flat-capped line leaves out its last pixel, as the platform's LineTo does.
-    if (penPixels(*m_pen) == 1)
+    if (penPixels(m_pen) == 1)
         drawLineWithoutEnd(*m_painter, a, b);
     else
         m_painter->drawLine(a, b);
@@ -467,7 +466,7 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic)
 
 const QFont& TCanvas::qfont() const
 {
-    if (!m_qfont) m_qfont = m_font->ToQFont();
+    if (!m_qfont) m_qfont = m_font.ToQFont();
     return *m_qfont;
 }
 
@@ -490,14 +489,14 @@ void TCanvas::TextRect(const TRect& rect, const QString& text)
     const QRect clip(box.x, box.y, box.w, box.h);
     const QFontMetrics metrics(qfont());
     const int lineHeight = metrics.height();
-    const bool opaque = m_brush->Style() == bsSolid;
-    const QColor background = ColorToQColor(m_brush->Color());
+    const bool opaque = m_brush.Style() == bsSolid;
+    const QColor background = ColorToQColor(m_brush.Color());
 
     m_painter->save();
     m_painter->setClipRect(clip, Qt::IntersectClip);
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->setFont(qfont());
-    m_painter->setPen(ColorToQColor(m_font->Color()));
+    m_painter->setPen(ColorToQColor(m_font.Color()));
     std::int64_t top = box.y;
     for (const QString& line : SplitLines(text)) {
         if (top >= std::int64_t{box.y} + box.h) break;

@@ -53,15 +53,15 @@ public:
     QPainter* Painter() const { return m_painter; }
 
     /// The pen of outlines and lines.
-    TPen* Pen() const { return m_pen.get(); }
+    TPen* Pen() const { return &m_pen; }
     /// The brush that fills shapes and the text background.
-    TBrush* Brush() const { return m_brush.get(); }
+    TBrush* Brush() const { return &m_brush; }
     /// The font of text.
-    TFont* Font() const { return m_font.get(); }
+    TFont* Font() const { return &m_font; }
     /// @{ Copy the settings of the given pen, brush or font; nullptr changes nothing.
-    void SetPen(const TPen* pen) { if (pen) m_pen->Assign(*pen); }
-    void SetBrush(const TBrush* brush) { if (brush) m_brush->Assign(*brush); }
-    void SetFont(const TFont* font) { if (font) m_font->Assign(*font); }
+    void SetPen(const TPen* pen) { if (pen) m_pen.Assign(*pen); }
+    void SetBrush(const TBrush* brush) { if (brush) m_brush.Assign(*brush); }
+    void SetFont(const TFont* font) { if (font) m_font.Assign(*font); }
     /// @}
 
     /// Outline with the pen and fill with the brush, over columns x1..x2-1 and rows y1..y2-1.
@@ -104,9 +104,10 @@ private:
     void applyBrush() const;
     const QFont& qfont() const;
 
-    std::unique_ptr<TPen> m_pen;
-    std::unique_ptr<TBrush> m_brush;
-    std::unique_ptr<TFont> m_font;
+    // mutable: the accessors hand them out for editing.
+    mutable TPen m_pen;
+    mutable TBrush m_brush;
+    mutable TFont m_font;
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     // Read once at Bind(): the device does not change while the painter is bound.
