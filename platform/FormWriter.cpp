@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Zelvo {
@@ -63,28 +64,80 @@ QString formatList(const QStringList& items, const QString& indent)
     return out + QLatin1Char(')');
 }
 
-QString formatValue(const QMetaProperty& property, const QVariant& value, const QString& indent)
+QString formatValue(const QMetaProperty& property, TStoredKind kind, const QVariant& value, const QString& indent)
 {
-    const QMetaType type = property.metaType();
-    if (type == QMetaType::fromType<TColor>()) return ColorToString(value.value<TColor>());
-    if (type == QMetaType::fromType<TCursor>()) return CursorToString(value.value<TCursor>());
-    if (property.isFlagType()) return formatSet(property.enumerator(), value.toInt());
-    if (property.isEnumType()) {
+    switch (kind) {
+    case TStoredKind::Color: return ColorToString(value.value<TColor>());
+    case TStoredKind::Cursor: return CursorToString(value.value<TCursor>());
+    case TStoredKind::Set: return formatSet(property.enumerator(), value.toInt());
+    case TStoredKind::Enum: {
         const char* key = property.enumerator().valueToKey(value.toInt());
         return key ? QString::fromLatin1(key) : QString::number(value.toInt());
     }
-    if (IsEventType(type)) return EventHandlerName(value);
-    if (IsReferenceType(type)) {
+    case TStoredKind::Event: return EventHandlerName(value);
+    case TStoredKind::Reference: {
         const QObject* target = value.value<QObject*>();
         return target ? target->objectName() : QString();
     }
-    switch (type.id()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QString: return quote(value.toString());
-    case QMetaType::QStringList: return formatList(value.toStringList(), indent);
-    case QMetaType::QByteArray: return formatBinary(value.toByteArray(), indent);
-    default: return value.toString();
+    case TStoredKind::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case TStoredKind::String: return quote(value.toString());
+    case TStoredKind::StringList: return formatList(value.toStringList(), indent);
+    case TStoredKind::Binary: return formatBinary(value.toByteArray(), indent);
+    case TStoredKind::Int:
+    case TStoredKind::Other:
+    case TStoredKind::SubObject: break;
     }
+    return value.toString();
+}
+
+// The style object a component keeps in a sub-object property, or null.
+const QObject* subObjectOf(const QObject* owner, const QMetaProperty& property)
+{
+    return property.read(owner).value<QObject*>();
+}
+
+struct Layout;
+
+// One stored property of a class at one place in the file (a component's own property, or
+// a field of one of its style objects), with all that does not depend on the object.
+struct StoredProperty {
+    QMetaProperty property;
+    TStoredKind kind = TStoredKind::Other;
+    QString name;              // with the sub-object's prefix: "NormalPen.Color"
+    bool conditional = false;  // a flag of the object may leave it out
+    bool always = false;       // written even at its default
+    std::optional<QVariant> defaultValue; // in a new object; none when there is no new object
+    const QObject* referenceSub = nullptr; // for a sub-object: the new object's own
+    // For a sub-object: its fields, per class of style object met there.
+    std::unordered_map<const QMetaObject*, std::unique_ptr<Layout>> fields;
+};
+
+struct Layout {
+    std::vector<StoredProperty> properties;
+};
+
+// Works out once what writing each stored property of meta needs; reference is a new
+// object of the class (or a new object's style object), or null.
+std::unique_ptr<Layout> makeLayout(const QMetaObject& meta, const QObject* reference, const QString& prefix)
+{
+    auto layout = std::make_unique<Layout>();
+    for (const QMetaProperty& property : PublishedProperties(meta)) {
+        if (!property.isStored() || !property.isReadable()) continue;
+        StoredProperty p;
+        p.property = property;
+        p.kind = StoredKindOf(property);
+        p.name = prefix + QLatin1String(property.name());
+        p.conditional = IsStoredConditionally(meta, property);
+        p.always = IsAlwaysStored(meta, property.name());
+        if (p.kind == TStoredKind::SubObject) {
+            p.referenceSub = reference ? subObjectOf(reference, property) : nullptr;
+            p.name += QLatin1Char('.');
+        } else if (reference) {
+            p.defaultValue = property.read(reference);
+        }
+        layout->properties.push_back(std::move(p));
+    }
+    return layout;
 }
 
 class Writer {
@@ -96,50 +149,72 @@ public:
     }
 
 private:
-    // A newly created object of the class, for the values that need not be written.
-    const QObject* defaults(const QMetaObject& meta)
+    // What a component class needs: its name, whether it is written, how its properties are.
+    struct ComponentClass {
+        QString name;
+        bool registered = false;
+        std::unique_ptr<QObject> defaults; // a new object, for the values that need not be written
+        std::unique_ptr<Layout> layout;
+    };
+
+    const ComponentClass& componentClass(const QMetaObject& meta)
     {
-        auto it = m_defaults.find(&meta);
-        if (it != m_defaults.end()) return it->second.get();
-        const TRegisteredClass* entry = FindClass(ClassNameOf(meta));
-        QObject* instance = entry ? entry->create(nullptr) : nullptr;
-        return m_defaults.emplace(&meta, std::unique_ptr<QObject>(instance)).first->second.get();
+        auto it = m_classes.find(&meta);
+        if (it != m_classes.end()) return it->second;
+        ComponentClass c;
+        c.name = ClassNameOf(meta);
+        const TRegisteredClass* entry = FindClass(c.name);
+        c.registered = entry != nullptr;
+        c.defaults.reset(entry ? entry->create(nullptr) : nullptr);
+        c.layout = makeLayout(meta, c.defaults.get(), QString());
+        return m_classes.emplace(&meta, std::move(c)).first->second;
     }
 
-    void writeProperties(const QObject* object, const QObject* reference, const QString& prefix,
-                         const QString& indent)
+    void writeProperties(const QObject* object, Layout& layout, const QString& indent)
     {
-        const QMetaObject& meta = *object->metaObject();
-        for (const QMetaProperty& property : PublishedProperties(meta)) {
-            if (!IsStoredNow(object, property)) continue;
-            const QVariant value = property.read(object);
-            const QLatin1String name(property.name());
-            if (IsSubObjectType(property.metaType())) {
-                const QObject* sub = value.value<QObject*>();
-                const QObject* subReference = reference ? property.read(reference).value<QObject*>() : nullptr;
-                if (sub) writeProperties(sub, subReference, prefix + name + QLatin1Char('.'), indent);
+        for (StoredProperty& p : layout.properties) {
+            if (p.conditional && !IsStoredNow(object, p.property)) continue;
+            if (p.kind == TStoredKind::SubObject) {
+                if (const QObject* sub = subObjectOf(object, p.property)) writeProperties(sub, fieldsOf(p, *sub), indent);
                 continue;
             }
-            const bool always = IsAlwaysStored(meta, property.name());
-            if (!always && reference && property.read(reference) == value) continue;
-            const QString text = formatValue(property, value, indent);
-            if (text.isEmpty() && (IsEventType(property.metaType()) || IsReferenceType(property.metaType())))
-                continue;
-            m_out += indent + prefix + name + QLatin1String(" = ") + text + QLatin1Char('\n');
+            const QVariant value = p.property.read(object);
+            if (!p.always && p.defaultValue && *p.defaultValue == value) continue;
+            const QString text = formatValue(p.property, p.kind, value, indent);
+            if (text.isEmpty() && (p.kind == TStoredKind::Event || p.kind == TStoredKind::Reference)) continue;
+            m_out += indent;
+            m_out += p.name;
+            m_out += QLatin1String(" = ");
+            m_out += text;
+            m_out += QLatin1Char('\n');
         }
+    }
+
+    static Layout& fieldsOf(StoredProperty& p, const QObject& sub)
+    {
+        const QMetaObject* meta = sub.metaObject();
+        auto& layout = p.fields[meta];
+        if (!layout) layout = makeLayout(*meta, p.referenceSub, p.name);
+        return *layout;
     }
 
     void writeObject(const QObject* object, int depth)
     {
         const QString indent(depth * 2, QLatin1Char(' '));
-        const QString className = ClassNameOf(*object->metaObject());
-        const QString header = object->objectName().isEmpty() ? className : object->objectName() +
-                                                                                 QLatin1String(": ") + className;
-        m_out += indent + QLatin1String("object ") + header + QLatin1Char('\n');
-        writeProperties(object, defaults(*object->metaObject()), QString(), indent + QLatin1String("  "));
+        const ComponentClass& cls = componentClass(*object->metaObject());
+        m_out += indent;
+        m_out += QLatin1String("object ");
+        if (!object->objectName().isEmpty()) {
+            m_out += object->objectName();
+            m_out += QLatin1String(": ");
+        }
+        m_out += cls.name;
+        m_out += QLatin1Char('\n');
+        writeProperties(object, *cls.layout, indent + QLatin1String("  "));
         for (const QObject* child : object->children())
-            if (FindClass(ClassNameOf(*child->metaObject()))) writeObject(child, depth + 1);
-        m_out += indent + QLatin1String("end\n");
+            if (componentClass(*child->metaObject()).registered) writeObject(child, depth + 1);
+        m_out += indent;
+        m_out += QLatin1String("end\n");
     }
 
     // A hash of this file's own, so that the map's code stays out of the library's exports.
@@ -148,7 +223,7 @@ private:
     };
 
     QString m_out;
-    std::unordered_map<const QMetaObject*, std::unique_ptr<QObject>, ClassHash> m_defaults;
+    std::unordered_map<const QMetaObject*, ComponentClass, ClassHash> m_classes;
 };
 
 } // namespace
