@@ -29,10 +29,11 @@ enum class Tok { End, Ident, Integer, String, Binary, Symbol };
 
 struct Token {
     Tok kind = Tok::End;
-    QString text;       // identifier, string value, or the symbol
+    QString text;       // identifier or string value
     qint64 integer = 0;
     QByteArray bytes;
     int line = 1;
+    QChar symbol; // a symbol's character, kept apart so that no string is made for it
 };
 
 class Lexer {
@@ -55,7 +56,7 @@ public:
         if (QStringLiteral("=:[](),+").contains(c)) {
             ++m_pos;
             t.kind = Tok::Symbol;
-            t.text = c;
+            t.symbol = c;
             return t;
         }
         throw EFormError(m_line, QStringLiteral("Unexpected character '%1'").arg(c));
@@ -212,7 +213,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& problem) const { throw EFormError(m_tok.line, problem); }
     void advance() { m_tok = m_lexer.next(); }
-    bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.text == c; }
+    bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.symbol == c; }
     bool isWord(const char* word) const
     {
         return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -433,7 +434,7 @@ private:
 
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
-        const QMetaProperty& property = a.path.last();
+        const QMetaProperty& property = a.path.constLast(); // a shared list, not to be copied
         const QMetaType type = property.metaType();
         const Value& v = entry.value;
         QVariant result;
