@@ -518,7 +518,11 @@ private:
 
     const THandlerTable& m_handlers;
     QSet<QString> m_names;
-    std::unordered_map<const QMetaObject*, QHash<QString, Target>> m_targets;
+    // A hash of this file's own, so that the map's code stays out of the library's exports.
+    struct ClassHash {
+        std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
+    };
+    std::unordered_map<const QMetaObject*, QHash<QString, Target>, ClassHash> m_targets;
 };
 
 void collectNames(const Node& node, QSet<QString>& names)

@@ -96,6 +96,11 @@ const QObject* subObjectOf(const QObject* owner, const QMetaProperty& property)
     return property.read(owner).value<QObject*>();
 }
 
+// A hash of this file's own, so that the maps' code stays out of the library's exports.
+struct ClassHash {
+    std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
+};
+
 struct Layout;
 
 // One stored property of a class at one place in the file (a component's own property, or
@@ -109,7 +114,7 @@ struct StoredProperty {
     std::optional<QVariant> defaultValue; // in a new object; none when there is no new object
     const QObject* referenceSub = nullptr; // for a sub-object: the new object's own
     // For a sub-object: its fields, per class of style object met there.
-    std::unordered_map<const QMetaObject*, std::unique_ptr<Layout>> fields;
+    std::unordered_map<const QMetaObject*, std::unique_ptr<Layout>, ClassHash> fields;
 };
 
 struct Layout {
@@ -216,11 +221,6 @@ private:
         m_out += indent;
         m_out += QLatin1String("end\n");
     }
-
-    // A hash of this file's own, so that the map's code stays out of the library's exports.
-    struct ClassHash {
-        std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
-    };
 
     QString m_out;
     std::unordered_map<const QMetaObject*, ComponentClass, ClassHash> m_classes;
