@@ -104,7 +104,7 @@ private:
                                                  : m_s.at(m_pos).isDigit()))
             ++m_pos;
         bool ok = false;
-        const qint64 magnitude = m_s.mid(start, m_pos - start).toLongLong(&ok, base);
+        const qint64 magnitude = QStringView(m_s).mid(start, m_pos - start).toLongLong(&ok, base);
         if (!ok) throw EFormError(t.line, QStringLiteral("Invalid or too large number"));
         if (m_pos < m_s.size() && identChar(m_s.at(m_pos)))
             throw EFormError(t.line, QStringLiteral("Invalid number"));
@@ -512,8 +512,8 @@ private:
                 wrongType(entry);
             }
         }
-        if (!result.convert(type)) wrongType(entry);
-        a.value = result;
+        if (result.metaType() != type && !result.convert(type)) wrongType(entry);
+        a.value = std::move(result);
     }
 
     const THandlerTable& m_handlers;
