@@ -15,7 +15,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QImage>
 #include <QMessageBox>
+#include <future>
+#include <vector>
 
 using namespace Zelvo;
 
@@ -31,16 +34,23 @@ int writeScreenshots(const QString& folder)
     ZelvoRectDemo->show();
     const std::pair<QWidget*, const char*> windows[] = {
         {ZelvoRectDemo, "main.png"}, {PenWin, "PenDialog.png"}, {BrushWin, "BrushDialog.png"}, {MoreComps, "MoreCompsWin.png"}};
+    // Encoding a PNG takes longer than drawing its window, and each image stands alone:
+    // each is written on a thread of its own while the next window is drawn.
+    std::vector<std::pair<QString, std::future<bool>>> writes;
     for (const auto& [window, name] : windows) {
         window->show();
-        const QString file = dir.filePath(QLatin1String(name));
-        if (!window->grab().save(file)) {
-            qCritical("Unable to write to %s", qPrintable(file));
-            return 1;
-        }
+        const QImage image = window->grab().toImage();
         if (window != ZelvoRectDemo) window->hide();
+        QString file = dir.filePath(QLatin1String(name));
+        writes.emplace_back(file, std::async(std::launch::async, [image, file] { return image.save(file); }));
     }
-    return 0;
+    int result = 0;
+    for (auto& [file, written] : writes)
+        if (!written.get() && result == 0) {
+            qCritical("Unable to write to %s", qPrintable(file));
+            result = 1;
+        }
+    return result;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvo {
@@ -28,10 +29,11 @@ enum class Tok { End, Ident, Integer, String, Binary, Symbol };
 
 struct Token {
     Tok kind = Tok::End;
-    QString text;       // identifier, string value, or the symbol
+    QString text;       // identifier or string value
     qint64 integer = 0;
     QByteArray bytes;
     int line = 1;
+    QChar symbol; // a symbol's character, kept apart so that no string is made for it
 };
 
 class Lexer {
@@ -54,7 +56,7 @@ public:
         if (QStringLiteral("=:[](),+").contains(c)) {
             ++m_pos;
             t.kind = Tok::Symbol;
-            t.text = c;
+            t.symbol = c;
             return t;
         }
         throw EFormError(m_line, QStringLiteral("Unexpected character '%1'").arg(c));
@@ -102,7 +104,7 @@ private:
                                                  : m_s.at(m_pos).isDigit()))
             ++m_pos;
         bool ok = false;
-        const qint64 magnitude = m_s.mid(start, m_pos - start).toLongLong(&ok, base);
+        const qint64 magnitude = QStringView(m_s).mid(start, m_pos - start).toLongLong(&ok, base);
         if (!ok) throw EFormError(t.line, QStringLiteral("Invalid or too large number"));
         if (m_pos < m_s.size() && identChar(m_s.at(m_pos)))
             throw EFormError(t.line, QStringLiteral("Invalid number"));
@@ -211,7 +213,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& problem) const { throw EFormError(m_tok.line, problem); }
     void advance() { m_tok = m_lexer.next(); }
-    bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.text == c; }
+    bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.symbol == c; }
     bool isWord(const char* word) const
     {
         return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -373,24 +375,49 @@ public:
     }
 
 private:
-    Assignment assignment(const QMetaObject& meta, const PropertyEntry& entry)
+    // What a property path names in a class; the same for every object of the class, so
+    // worked out once per spelling.
+    struct Target {
+        bool exists = false;
+        QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
+        TStoredKind kind = TStoredKind::Other;
+    };
+
+    static Target resolve(const QMetaObject& meta, const QString& dottedPath)
     {
-        Assignment a;
-        a.line = entry.line;
+        Target t;
         const QMetaObject* current = &meta;
-        const QStringList parts = entry.path.split(QLatin1Char('.'));
+        const QStringList parts = dottedPath.split(QLatin1Char('.'));
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const QMetaProperty property = FindPublishedProperty(*current, parts[i]);
-            if (!property.isValid() || (!property.isWritable() && i + 1 == parts.size()))
-                throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
-            a.path << property;
+            if (!property.isValid() || (!property.isWritable() && i + 1 == parts.size())) return {};
+            t.path << property;
             if (i + 1 < parts.size()) {
-                if (!IsSubObjectType(property.metaType()))
-                    throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
+                if (!IsSubObjectType(property.metaType())) return {};
                 current = property.metaType().metaObject();
             }
         }
-        convert(a, entry);
+        t.exists = true;
+        t.kind = StoredKindOf(t.path.last());
+        return t;
+    }
+
+    const Target& target(const QMetaObject& meta, const QString& dottedPath)
+    {
+        QHash<QString, Target>& known = m_targets[&meta];
+        auto it = known.find(dottedPath);
+        if (it == known.end()) it = known.insert(dottedPath, resolve(meta, dottedPath));
+        return *it;
+    }
+
+    Assignment assignment(const QMetaObject& meta, const PropertyEntry& entry)
+    {
+        const Target& t = target(meta, entry.path);
+        if (!t.exists) throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
+        Assignment a;
+        a.line = entry.line;
+        a.path = t.path;
+        convert(a, t.kind, entry);
         return a;
     }
 
@@ -405,15 +432,15 @@ private:
         return entry.value.integer;
     }
 
-    void convert(Assignment& a, const PropertyEntry& entry)
+    void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
-        const QMetaProperty& property = a.path.last();
+        const QMetaProperty& property = a.path.constLast(); // a shared list, not to be copied
         const QMetaType type = property.metaType();
         const Value& v = entry.value;
         QVariant result;
-        if (IsSubObjectType(type)) {
+        if (kind == TStoredKind::SubObject) {
             throw EFormError(entry.line, QStringLiteral("Property %1 takes no value of its own").arg(entry.path));
-        } else if (IsEventType(type)) {
+        } else if (kind == TStoredKind::Event) {
             if (v.kind != Value::Ident) wrongType(entry);
             const auto it = m_handlers.constFind(v.text);
             if (it == m_handlers.constEnd())
@@ -421,25 +448,25 @@ private:
             if (it->metaType() != type)
                 throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(v.text, entry.path));
             result = *it;
-        } else if (IsReferenceType(type)) {
+        } else if (kind == TStoredKind::Reference) {
             if (v.kind != Value::Ident) wrongType(entry);
             if (!m_names.contains(v.text))
                 throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(v.text));
             a.reference = v.text;
             return;
-        } else if (type == QMetaType::fromType<TColor>()) {
+        } else if (kind == TStoredKind::Color) {
             std::optional<TColor> color;
             if (v.kind == Value::Ident) color = IdentToColor(v.text);
             else if (v.kind == Value::Integer) color = IntegerToColor(v.integer);
             if (!color) wrongType(entry);
             result = QVariant::fromValue(*color);
-        } else if (type == QMetaType::fromType<TCursor>()) {
+        } else if (kind == TStoredKind::Cursor) {
             std::optional<TCursor> cursor;
             if (v.kind == Value::Ident) cursor = IdentToCursor(v.text);
             else if (v.kind == Value::Integer) cursor = IntegerToCursor(v.integer);
             if (!cursor) wrongType(entry);
             result = QVariant::fromValue(*cursor);
-        } else if (property.isFlagType()) {
+        } else if (kind == TStoredKind::Set) {
             if (v.kind != Value::Set) wrongType(entry);
             int bits = 0;
             for (const QString& item : v.items) {
@@ -448,7 +475,7 @@ private:
                 if (!ok) wrongType(entry);
             }
             result = QVariant(bits);
-        } else if (property.isEnumType()) {
+        } else if (kind == TStoredKind::Enum) {
             if (v.kind == Value::Ident) {
                 bool ok = false;
                 const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
@@ -485,12 +512,17 @@ private:
                 wrongType(entry);
             }
         }
-        if (!result.convert(type)) wrongType(entry);
-        a.value = result;
+        if (result.metaType() != type && !result.convert(type)) wrongType(entry);
+        a.value = std::move(result);
     }
 
     const THandlerTable& m_handlers;
     QSet<QString> m_names;
+    // A hash of this file's own, so that the map's code stays out of the library's exports.
+    struct ClassHash {
+        std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
+    };
+    std::unordered_map<const QMetaObject*, QHash<QString, Target>, ClassHash> m_targets;
 };
 
 void collectNames(const Node& node, QSet<QString>& names)

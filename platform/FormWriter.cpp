@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Zelvo {
@@ -63,28 +64,95 @@ QString formatList(const QStringList& items, const QString& indent)
     return out + QLatin1Char(')');
 }
 
-QString formatValue(const QMetaProperty& property, const QVariant& value, const QString& indent)
+QString formatValue(const QMetaProperty& property, TStoredKind kind, const QVariant& value, const QString& indent)
 {
-    const QMetaType type = property.metaType();
-    if (type == QMetaType::fromType<TColor>()) return ColorToString(value.value<TColor>());
-    if (type == QMetaType::fromType<TCursor>()) return CursorToString(value.value<TCursor>());
-    if (property.isFlagType()) return formatSet(property.enumerator(), value.toInt());
-    if (property.isEnumType()) {
+    switch (kind) {
+    case TStoredKind::Color: return ColorToString(value.value<TColor>());
+    case TStoredKind::Cursor: return CursorToString(value.value<TCursor>());
+    case TStoredKind::Set: return formatSet(property.enumerator(), value.toInt());
+    case TStoredKind::Enum: {
         const char* key = property.enumerator().valueToKey(value.toInt());
         return key ? QString::fromLatin1(key) : QString::number(value.toInt());
     }
-    if (IsEventType(type)) return EventHandlerName(value);
-    if (IsReferenceType(type)) {
+    case TStoredKind::Event: return EventHandlerName(value);
+    case TStoredKind::Reference: {
         const QObject* target = value.value<QObject*>();
         return target ? target->objectName() : QString();
     }
-    switch (type.id()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QString: return quote(value.toString());
-    case QMetaType::QStringList: return formatList(value.toStringList(), indent);
-    case QMetaType::QByteArray: return formatBinary(value.toByteArray(), indent);
-    default: return value.toString();
+    case TStoredKind::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case TStoredKind::String: return quote(value.toString());
+    case TStoredKind::StringList: return formatList(value.toStringList(), indent);
+    case TStoredKind::Binary: return formatBinary(value.toByteArray(), indent);
+    case TStoredKind::Int:
+    case TStoredKind::Other:
+    case TStoredKind::SubObject: break;
     }
+    return value.toString();
+}
+
+// What property values are read from: a component, or a style object inside one.
+struct Source {
+    const QObject* object = nullptr;
+    const void* style = nullptr;
+    bool valid() const { return object || style; }
+    QVariant read(const QMetaProperty& property) const
+    {
+        return object ? property.read(object) : property.readOnGadget(style);
+    }
+};
+
+// The style object an owner keeps in a sub-object property, or none.
+Source subObjectOf(const Source& owner, const QMetaProperty& property)
+{
+    return {nullptr, SubObjectOf(owner.read(property))};
+}
+
+// A hash of this file's own, so that the maps' code stays out of the library's exports.
+struct ClassHash {
+    std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
+};
+
+struct Layout;
+
+// One stored property of a class at one place in the file (a component's own property, or
+// a field of one of its style objects), with all that does not depend on the object.
+struct StoredProperty {
+    QMetaProperty property;
+    TStoredKind kind = TStoredKind::Other;
+    QString name;              // with the sub-object's prefix: "NormalPen.Color"
+    bool conditional = false;  // a flag of the object may leave it out
+    bool always = false;       // written even at its default
+    std::optional<QVariant> defaultValue; // in a new object; none when there is no new object
+    Source referenceSub;                  // for a sub-object: the new object's own
+    std::unique_ptr<Layout> fields;       // for a sub-object: its fields, made when first written
+};
+
+struct Layout {
+    std::vector<StoredProperty> properties;
+};
+
+// Works out once what writing each stored property of meta needs; reference is a new
+// object of the class (or a new object's style object), or null.
+std::unique_ptr<Layout> makeLayout(const QMetaObject& meta, const Source& reference, const QString& prefix)
+{
+    auto layout = std::make_unique<Layout>();
+    for (const QMetaProperty& property : PublishedProperties(meta)) {
+        if (!property.isStored() || !property.isReadable()) continue;
+        StoredProperty p;
+        p.property = property;
+        p.kind = StoredKindOf(property);
+        p.name = prefix + QLatin1String(property.name());
+        p.conditional = IsStoredConditionally(meta, property);
+        p.always = IsAlwaysStored(meta, property.name());
+        if (p.kind == TStoredKind::SubObject) {
+            if (reference.valid()) p.referenceSub = subObjectOf(reference, property);
+            p.name += QLatin1Char('.');
+        } else if (reference.valid()) {
+            p.defaultValue = reference.read(property);
+        }
+        layout->properties.push_back(std::move(p));
+    }
+    return layout;
 }
 
 class Writer {
@@ -96,81 +164,75 @@ public:
     }
 
 private:
-    // A newly created object of the class, for the values that need not be written.
-    const QObject* defaults(const QMetaObject& meta)
-    {
-        auto it = m_defaults.find(&meta);
-        if (it != m_defaults.end()) return it->second.get();
-        const TRegisteredClass* entry = FindClass(ClassNameOf(meta));
-        QObject* instance = entry ? entry->create(nullptr) : nullptr;
-        return m_defaults.emplace(&meta, std::unique_ptr<QObject>(instance)).first->second.get();
-    }
-
-    // What properties are written of: a component, or a style object inside one.
-    struct Instance {
-        const QMetaObject* meta = nullptr;
-        const QObject* object = nullptr; // a component
-        const void* style = nullptr;     // or a style object of class meta
-        static Instance Of(const QObject* object) { return {object->metaObject(), object, nullptr}; }
-        static Instance Style(const QMetaObject* meta, const void* style) { return {meta, nullptr, style}; }
-        bool Valid() const { return object || style; }
-        QVariant Read(const QMetaProperty& property) const
-        {
-            return object ? property.read(object) : property.readOnGadget(style);
-        }
-        bool Stored(const QMetaProperty& property) const
-        {
-            return object ? IsStoredNow(object, property) : property.isStored() && property.isReadable();
-        }
+    // What a component class needs: its name, whether it is written, how its properties are.
+    struct ComponentClass {
+        QString name;
+        bool registered = false;
+        std::unique_ptr<QObject> defaults; // a new object, for the values that need not be written
+        std::unique_ptr<Layout> layout;
     };
 
-    void writeProperties(const Instance& instance, const Instance& reference, const QString& prefix,
-                         const QString& indent)
+    const ComponentClass& componentClass(const QMetaObject& meta)
     {
-        const QMetaObject& meta = *instance.meta;
-        for (const QMetaProperty& property : PublishedProperties(meta)) {
-            if (!instance.Stored(property)) continue;
-            const QVariant value = instance.Read(property);
-            const QLatin1String name(property.name());
-            if (IsSubObjectType(property.metaType())) {
-                const QMetaObject* styleMeta = property.metaType().metaObject();
-                const Instance sub = Instance::Style(styleMeta, SubObjectOf(value));
-                const Instance subReference =
-                    Instance::Style(styleMeta, reference.Valid() ? SubObjectOf(reference.Read(property)) : nullptr);
-                if (sub.Valid()) writeProperties(sub, subReference, prefix + name + QLatin1Char('.'), indent);
+        auto it = m_classes.find(&meta);
+        if (it != m_classes.end()) return it->second;
+        ComponentClass c;
+        c.name = ClassNameOf(meta);
+        const TRegisteredClass* entry = FindClass(c.name);
+        c.registered = entry != nullptr;
+        c.defaults.reset(entry ? entry->create(nullptr) : nullptr);
+        c.layout = makeLayout(meta, Source{c.defaults.get(), nullptr}, QString());
+        return m_classes.emplace(&meta, std::move(c)).first->second;
+    }
+
+    void writeProperties(const Source& source, Layout& layout, const QString& indent)
+    {
+        for (StoredProperty& p : layout.properties) {
+            if (p.conditional && source.object && !IsStoredNow(source.object, p.property)) continue;
+            if (p.kind == TStoredKind::SubObject) {
+                const Source sub = subObjectOf(source, p.property);
+                if (sub.valid()) writeProperties(sub, fieldsOf(p), indent);
                 continue;
             }
-            const bool always = IsAlwaysStored(meta, property.name());
-            if (!always && reference.Valid() && reference.Read(property) == value) continue;
-            const QString text = formatValue(property, value, indent);
-            if (text.isEmpty() && (IsEventType(property.metaType()) || IsReferenceType(property.metaType())))
-                continue;
-            m_out += indent + prefix + name + QLatin1String(" = ") + text + QLatin1Char('\n');
+            const QVariant value = source.read(p.property);
+            if (!p.always && p.defaultValue && *p.defaultValue == value) continue;
+            const QString text = formatValue(p.property, p.kind, value, indent);
+            if (text.isEmpty() && (p.kind == TStoredKind::Event || p.kind == TStoredKind::Reference)) continue;
+            m_out += indent;
+            m_out += p.name;
+            m_out += QLatin1String(" = ");
+            m_out += text;
+            m_out += QLatin1Char('\n');
         }
+    }
+
+    static Layout& fieldsOf(StoredProperty& p)
+    {
+        if (!p.fields) p.fields = makeLayout(*p.property.metaType().metaObject(), p.referenceSub, p.name);
+        return *p.fields;
     }
 
     void writeObject(const QObject* object, int depth)
     {
         const QString indent(depth * 2, QLatin1Char(' '));
-        const QString className = ClassNameOf(*object->metaObject());
-        const QString header = object->objectName().isEmpty() ? className : object->objectName() +
-                                                                                 QLatin1String(": ") + className;
-        m_out += indent + QLatin1String("object ") + header + QLatin1Char('\n');
-        const QObject* reference = defaults(*object->metaObject());
-        writeProperties(Instance::Of(object), reference ? Instance::Of(reference) : Instance(), QString(),
-                        indent + QLatin1String("  "));
+        const ComponentClass& cls = componentClass(*object->metaObject());
+        m_out += indent;
+        m_out += QLatin1String("object ");
+        if (!object->objectName().isEmpty()) {
+            m_out += object->objectName();
+            m_out += QLatin1String(": ");
+        }
+        m_out += cls.name;
+        m_out += QLatin1Char('\n');
+        writeProperties(Source{object, nullptr}, *cls.layout, indent + QLatin1String("  "));
         for (const QObject* child : object->children())
-            if (FindClass(ClassNameOf(*child->metaObject()))) writeObject(child, depth + 1);
-        m_out += indent + QLatin1String("end\n");
+            if (componentClass(*child->metaObject()).registered) writeObject(child, depth + 1);
+        m_out += indent;
+        m_out += QLatin1String("end\n");
     }
 
-    // A hash of this file's own, so that the map's code stays out of the library's exports.
-    struct ClassHash {
-        std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
-    };
-
     QString m_out;
-    std::unordered_map<const QMetaObject*, std::unique_ptr<QObject>, ClassHash> m_defaults;
+    std::unordered_map<const QMetaObject*, ComponentClass, ClassHash> m_classes;
 };
 
 } // namespace

@@ -251,6 +251,8 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         data = *existing;
     }
     const QByteArray updated = withValue(data, section, key, value);
+    // A file that already says this is left alone: replacing it safely costs a sync to disk.
+    if (info.exists() && updated == data) return;
 
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(true);

@@ -18,7 +18,8 @@ public:
     /// The file's path.
     QString FileName() const { return m_fileName; }
 
-    /// Creates the file (CR LF line endings) or updates it in place.  Throws Exception
+    /// Creates the file (CR LF line endings) or updates it in place; a file that already holds
+    /// the value is not rewritten.  Throws Exception
     /// "Unable to write to <file>" if the file cannot be read back or written, leaving it as it
     /// was; throws Exception naming the problem for a section, key or value that would not
     /// survive as a single line.

@@ -1,5 +1,7 @@
 #include "Published.h"
 
+#include "Color.h"
+#include "Cursor.h"
 #include "Events.h"
 #include "GraphicsObject.h"
 
@@ -127,6 +129,31 @@ bool IsReferenceType(QMetaType type)
 void* SubObjectOf(const QVariant& value)
 {
     return IsSubObjectType(value.metaType()) ? *static_cast<void* const*>(value.constData()) : nullptr;
+}
+
+TStoredKind StoredKindOf(const QMetaProperty& property)
+{
+    const QMetaType type = property.metaType();
+    if (IsSubObjectType(type)) return TStoredKind::SubObject;
+    if (IsEventType(type)) return TStoredKind::Event;
+    if (IsReferenceType(type)) return TStoredKind::Reference;
+    if (type == QMetaType::fromType<TColor>()) return TStoredKind::Color;
+    if (type == QMetaType::fromType<TCursor>()) return TStoredKind::Cursor;
+    if (property.isFlagType()) return TStoredKind::Set;
+    if (property.isEnumType()) return TStoredKind::Enum;
+    switch (type.id()) {
+    case QMetaType::Bool: return TStoredKind::Bool;
+    case QMetaType::Int: return TStoredKind::Int;
+    case QMetaType::QString: return TStoredKind::String;
+    case QMetaType::QStringList: return TStoredKind::StringList;
+    case QMetaType::QByteArray: return TStoredKind::Binary;
+    default: return TStoredKind::Other;
+    }
+}
+
+bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& property)
+{
+    return published(meta).storedUnless.contains(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
 }
 
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)

@@ -31,6 +31,15 @@ ZELVO_PLATFORM_EXPORT bool IsEventType(QMetaType type);
 /// The handler name of an event value, empty when unassigned or assigned in code.
 ZELVO_PLATFORM_EXPORT QString EventHandlerName(const QVariant& event);
 
+/// How a form file spells a property's value, in the order the kinds are told apart.
+enum class TStoredKind { SubObject, Event, Reference, Color, Cursor, Set, Enum, Bool, Int, String, StringList, Binary, Other };
+/// The kind of the property's value; depends on its declaration alone, so callers may keep it.
+ZELVO_PLATFORM_EXPORT TStoredKind StoredKindOf(const QMetaProperty& property);
+
+/// Whether the class names a flag that leaves the property out when set (Q_CLASSINFO
+/// "StoredUnless:<property>"), so that IsStoredNow depends on the object.
+ZELVO_PLATFORM_EXPORT bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& property);
+
 /// Whether the class marks the property as having no stored default.
 ZELVO_PLATFORM_EXPORT bool IsAlwaysStored(const QMetaObject& meta, const char* property);
 /// Whether the property is stored at all for this object now.

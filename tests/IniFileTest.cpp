@@ -112,6 +112,8 @@ private slots:
     void unwritableChangesNothing_data();
     void unwritableChangesNothing();
     void writableFileInReadOnlyFolder();
+    void fileAlreadyHoldingTheValueIsNotRewritten_data();
+    void fileAlreadyHoldingTheValueIsNotRewritten();
     void rejectsNamesAndValuesThatBreakLines_data();
     void rejectsNamesAndValuesThatBreakLines();
 };
@@ -456,6 +458,47 @@ void IniFileTest::rejectsNamesAndValuesThatBreakLines()
     const QString message = errorOf([&] { TIniFile(path).WriteString(section, key, value); });
     QVERIFY2(message.contains(problem), qPrintable(message));
     QCOMPARE(fileBytes(path), kShortcut);
+}
+
+void IniFileTest::fileAlreadyHoldingTheValueIsNotRewritten_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("rewritten");
+
+    QTest::newRow("same string") << "InternetShortcut" << "URL" << QVariant("http://old.example/") << false;
+    QTest::newRow("same integer") << "InternetShortcut" << "IconIndex" << QVariant(0) << false;
+    QTest::newRow("same value, blanks around '='") << "Extra" << "Note" << QVariant("keep  me") << true;
+    QTest::newRow("other string") << "InternetShortcut" << "URL" << QVariant("http://new.example/") << true;
+    QTest::newRow("same key in another section") << "Other" << "URL" << QVariant("http://old.example/") << true;
+    QTest::newRow("new key") << "InternetShortcut" << "IconFile" << QVariant("") << true;
+}
+
+// Only the modification time tells an untouched file from one rewritten with equal bytes.
+void IniFileTest::fileAlreadyHoldingTheValueIsNotRewritten()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(bool, rewritten);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(kFileName);
+    QVERIFY(putFile(path, kShortcut));
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    TIniFile ini(path);
+    write(ini, section, key, value);
+    QCOMPARE(QFileInfo(path).lastModified() != old, rewritten);
+    QCOMPARE(ini.ReadString(section, key, QStringLiteral("none")), value.toString());
+    if (!rewritten) QCOMPARE(fileBytes(path), kShortcut);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)
