@@ -331,10 +331,11 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
     SetCursor(cursorFor(m_hitZone));
     if (shift.testFlag(ssLeft) && !m_dragCancelled) {
         if (m_hitZone == hzBody) {
-            const i64 left = Left();
-            const i64 top = Top();
-            SetLeft(sat(left + x - m_downPoint.X));
-            SetTop(sat(top + y - m_downPoint.Y));
+            const int left = sat(i64{Left()} + x - m_downPoint.X);
+            const int top = sat(i64{Top()} + y - m_downPoint.Y);
+            const TPlacementRun run(this, left, top, Width(), Height());
+            SetLeft(left);
+            SetTop(top);
         } else if (m_hitZone != hzOutside) {
             dragBox(m_hitZone, x, y);
         }
@@ -363,16 +364,21 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y)
     ApplyBounds(sat(nl), sat(nt), sat(nw), sat(nh));
 }
 
-// Each coordinate is set on its own (its own repaint and Resize), and only when the size
-// that governs it reaches 2 * BoxSize; below that the axis stays as it is, unclamped.
-// A zero or negative BoxSize still never lets the mouse make a size negative.
+// Each coordinate is set on its own (its own Resize), and only when the size that governs
+// it reaches 2 * BoxSize; below that the axis stays as it is, unclamped.  The widget moves
+// once, to where the setters end.  A zero or negative BoxSize still never lets the mouse
+// make a size negative.
 void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 {
     const i64 minimum = std::max<i64>(0, 2 * i64{m_boxSize});
-    if (left != Left() && width >= minimum) SetLeft(left);
-    if (top != Top() && height >= minimum) SetTop(top);
-    if (width != Width() && width >= minimum) SetWidth(width);
-    if (height != Height() && height >= minimum) SetHeight(height);
+    const bool horizontal = width >= minimum;
+    const bool vertical = height >= minimum;
+    const TPlacementRun run(this, horizontal ? left : Left(), vertical ? top : Top(),
+                            horizontal ? width : Width(), vertical ? height : Height());
+    if (left != Left() && horizontal) SetLeft(left);
+    if (top != Top() && vertical) SetTop(top);
+    if (width != Width() && horizontal) SetWidth(width);
+    if (height != Height() && vertical) SetHeight(height);
 }
 
 void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -382,9 +388,9 @@ void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, i
     TGraphicControl::MouseUp(button, shift, x, y);
 }
 
+// TGraphicControl has already asked for the repaint a bounds change needs.
 void TZelvoSizingShape::Resize()
 {
-    Invalidate();
     notifyAccessibleBounds();
     TGraphicControl::Resize();
 }

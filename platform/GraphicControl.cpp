@@ -86,16 +86,73 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
 {
     if (bounds == m_bounds) return;
     m_bounds = bounds;
-    placeWidget();
-    Invalidate();
-    if (!Loading()) Resize();
+    // A second request for a widget Qt already repaints would cost a pass over the dirty
+    // widgets on every step of a drag.
+    if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
+    if (!Loading()) notifyResize();
 }
 
-void TGraphicControl::placeWidget()
+// Counts the depth, so that a placement run can tell its own setters from a handler's.
+void TGraphicControl::notifyResize()
 {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(m_resizeDepth);
+    Resize();
+}
+
+void TGraphicControl::beginPlacementRun(const Bounds& end)
+{
+    m_run.reset();
+    const bool moved = setWidgetGeometry(widgetGeometryFor(end));
+    m_run = PlacementRun{m_resizeDepth, moved};
+}
+
+// Normally the setters have reached the run's end; after an error in a handler they may
+// have stopped short, and the widget goes back to the bounds.
+void TGraphicControl::endPlacementRun()
+{
+    m_run.reset();
+    GuardEvent([this] {
+        if (placeWidget() && !qtRepaintsWhenPlaced()) Invalidate();
+    });
+}
+
+bool TGraphicControl::placeWidget()
+{
+    if (m_run) {
+        if (m_run->depth == m_resizeDepth) return m_run->moved;
+        m_run.reset();
+    }
+    return setWidgetGeometry(widgetGeometryFor(m_bounds));
+}
+
+bool TGraphicControl::setWidgetGeometry(const QRect& target)
+{
+    if (target == geometry()) return false;
     m_placing = true;
-    setGeometry(widgetGeometryFor(m_bounds));
+    // setGeometry would also send a QMoveEvent for the unchanged position of a pure resize.
+    if (target.topLeft() == pos() && testAttribute(Qt::WA_WState_Created) && !isWindow()) {
+        setAttribute(Qt::WA_Moved);
+        resize(target.size());
+    } else {
+        setGeometry(target);
+    }
     m_placing = false;
+    return true;
+}
+
+// Qt repaints all of a visible child it moves or resizes, except one that keeps its pixels
+// (opaque ones are scrolled on a move, static contents keep theirs on a resize) or is kept
+// off the screen.
+bool TGraphicControl::qtRepaintsWhenPlaced() const
+{
+    return isVisible() && !isWindow() && !autoFillBackground() &&
+           !testAttribute(Qt::WA_OpaquePaintEvent) && !testAttribute(Qt::WA_PaintOnScreen) &&
+           !testAttribute(Qt::WA_StaticContents) && !testAttribute(Qt::WA_DontShowOnScreen) &&
+           !testAttribute(Qt::WA_OutsideWSRange);
 }
 
 // Someone moved the widget through Qt (a layout, a designer): take its geometry as the bounds.
@@ -103,8 +160,10 @@ void TGraphicControl::adoptWidgetGeometry()
 {
     const QRect g = geometry();
     if (g == widgetGeometryFor(m_bounds)) return;
+    m_run.reset();
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
-    if (!Loading()) Resize();
+    if (!qtRepaintsWhenPlaced()) Invalidate();
+    if (!Loading()) notifyResize();
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event)

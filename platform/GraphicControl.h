@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "PopupMenu.h"
 
@@ -144,6 +145,29 @@ protected:
     /// The pointer left the control.
     virtual void MouseLeave() {}
 
+    /// For a run of coordinate setters whose end is known, such as one drag step: while it
+    /// lives the widget stands at the run's end, moved and repainted by Qt once, and each
+    /// setter still changes its coordinate and calls Resize() in turn.  A bounds change from
+    /// anywhere else meanwhile (a Resize handler) places the widget as usual from then on.
+    class TPlacementRun {
+    public:
+        /// Moves control's widget to the bounds the run ends at.
+        TPlacementRun(TGraphicControl* control, int left, int top, int width, int height)
+            : m_control(control)
+        {
+            control->beginPlacementRun({left, top, width, height});
+        }
+        /// Ends the run; a widget the setters left short of the end goes back to the bounds.
+        ~TPlacementRun() { m_control->endPlacementRun(); }
+        /// @{ Not copyable: it ends its run once.
+        TPlacementRun(const TPlacementRun&) = delete;
+        TPlacementRun& operator=(const TPlacementRun&) = delete;
+        /// @}
+
+    private:
+        TGraphicControl* m_control;
+    };
+
     /// @{ Qt's events, turned into the calls above.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -168,12 +192,26 @@ private:
         friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
     };
     void changeBounds(const Bounds& bounds);
+    void notifyResize();
+    void beginPlacementRun(const Bounds& end);
+    void endPlacementRun();
     // Raises OnContextPopup and, unless a handler took it, shows PopupMenu at global.
     void contextPopup(QPoint at, QPoint global);
-    void placeWidget();
+    // Gives the widget the bounds' geometry; false if it had it already.
+    bool placeWidget();
+    bool setWidgetGeometry(const QRect& target);
+    bool qtRepaintsWhenPlaced() const;
     void adoptWidgetGeometry();
 
     Bounds m_bounds;
+    // A placement run under way: the depth of Resize() calls its own setters come at, and
+    // whether moving to its end changed the widget's geometry.
+    struct PlacementRun {
+        int depth;
+        bool moved;
+    };
+    std::optional<PlacementRun> m_run;
+    int m_resizeDepth = 0;
     int m_tag = 0;
     TCursor m_cursor = crDefault;
     QString m_hint;

@@ -292,6 +292,11 @@ private slots:
     void boxDrag();
     void negativeBoxSizeNeverGivesNegativeSize();
     void onResizeFollowsEachCoordinate();
+    void dragStepShowsEachCoordinateAtOnce_data();
+    void dragStepShowsEachCoordinateAtOnce();
+    void handlerMovingTheControlDuringADragStep();
+    void dragStepLeavesNoStalePixels_data();
+    void dragStepLeavesNoStalePixels();
     void dragKeepsTheZoneItBeganWith();
     void rightButtonFreezesTheZoneButMovesNothing();
     void enterAndLeaveDuringADragChangeNothing();
@@ -1087,6 +1092,118 @@ void ZelvoRectTest::onResizeFollowsEachCoordinate()
     s.dragTo(QPoint(45, 38));
     s.release(QPoint(45, 38));
     QCOMPARE(seen, (QStringList{"125,152,80,70", "125,150,80,70"}));
+}
+
+namespace {
+
+// One drag step from the scene's bounds (100, 122, 100, 100): the bounds each Resize finds.
+void dragStepRows()
+{
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QList<QRect>>("resizes");
+    QTest::newRow("body") << QPoint(40, 40) << QPoint(45, 38)
+                          << QList<QRect>{{105, 122, 100, 100}, {105, 120, 100, 100}};
+    QTest::newRow("top-left box") << QPoint(2, 2) << QPoint(20, 30)
+                                  << QList<QRect>{{120, 122, 100, 100}, {120, 152, 100, 100},
+                                                  {120, 152, 80, 100}, {120, 152, 80, 70}};
+    QTest::newRow("bottom-right box") << QPoint(97, 97) << QPoint(80, 110)
+                                      << QList<QRect>{{100, 122, 80, 100}, {100, 122, 80, 110}};
+}
+
+} // namespace
+
+void ZelvoRectTest::dragStepShowsEachCoordinateAtOnce_data() { dragStepRows(); }
+
+// Each coordinate the step changes reads its new value in the Qt geometry as soon as its
+// Resize runs, and after the step the geometry is the bounds.
+void ZelvoRectTest::dragStepShowsEachCoordinateAtOnce()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QList<QRect>, resizes);
+    Scene s;
+    QVERIFY(s.show());
+    QList<QRect> bounds;
+    QList<QRect> geometries;
+    s.rect->OnResize = [&](TObject*) {
+        bounds << s.bounds();
+        geometries << s.rect->geometry();
+    };
+    s.pointTo(grab);
+    s.press(grab);
+    s.dragTo(target);
+    QCOMPARE(bounds, resizes);
+    QRect before(100, 122, 100, 100);
+    for (qsizetype i = 0; i < bounds.size(); ++i) {
+        const QRect b = bounds[i];
+        const QRect g = geometries[i];
+        if (b.x() != before.x()) QCOMPARE(g.x(), b.x());
+        if (b.y() != before.y()) QCOMPARE(g.y(), b.y());
+        if (b.width() != before.width()) QCOMPARE(g.width(), b.width());
+        if (b.height() != before.height()) QCOMPARE(g.height(), b.height());
+        before = b;
+    }
+    QCOMPARE(s.rect->geometry(), resizes.last());
+    QCOMPARE(s.rect->pos(), resizes.last().topLeft());
+    s.release(target);
+}
+
+// A handler that changes the bounds in the middle of a step sees its change in the Qt
+// geometry at once, and the rest of the step goes on from there as it always has.
+void ZelvoRectTest::handlerMovingTheControlDuringADragStep()
+{
+    Scene s;
+    QVERIFY(s.show());
+    QList<QRect> bounds;
+    QList<QRect> geometries;
+    bool narrowed = false;
+    s.rect->OnResize = [&](TObject*) {
+        bounds << s.bounds();
+        geometries << s.rect->geometry();
+        if (narrowed) return;
+        narrowed = true;
+        s.rect->SetWidth(60);
+        QCOMPARE(s.rect->geometry(), QRect(120, 122, 60, 100));
+    };
+    s.pointTo(QPoint(2, 2));
+    s.press(QPoint(2, 2));
+    s.dragTo(QPoint(20, 30));
+    const QList<QRect> expected{{120, 122, 100, 100}, {120, 122, 60, 100}, {120, 152, 60, 100},
+                                {120, 152, 80, 100}, {120, 152, 80, 70}};
+    QCOMPARE(bounds, expected);
+    // From the handler's change on, the geometry is the bounds at every Resize.
+    QCOMPARE(geometries.mid(1), expected.mid(1));
+    QCOMPARE(s.rect->geometry(), expected.last());
+    s.release(QPoint(20, 30));
+}
+
+void ZelvoRectTest::dragStepLeavesNoStalePixels_data() { dragStepRows(); }
+
+// What the window shows after the step's repaint, where the control was and where it is,
+// is what a fresh rendering of the window shows.
+void ZelvoRectTest::dragStepLeavesNoStalePixels()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QList<QRect>, resizes);
+    Scene s;
+    QVERIFY(s.show());
+    const QRect area = s.rect->geometry().united(resizes.last()).adjusted(-2, -2, 2, 2);
+    s.pointTo(grab);
+    s.press(grab);
+    s.dragTo(target);
+    QVERIFY(s.settle());
+    QWidget* window = s.rect->window();
+    const QPoint at = s.parent.mapTo(window, area.topLeft());
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(), area.width(), area.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = s.parent.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    QVERIFY(shown == fresh);
+    s.release(target);
 }
 
 void ZelvoRectTest::dragKeepsTheZoneItBeganWith()
