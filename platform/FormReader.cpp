@@ -27,9 +27,12 @@ namespace {
 
 enum class Tok { End, Ident, Integer, String, Binary, Symbol };
 
+// Identifiers are views into the text being read, which outlives the parse and the plan;
+// only a string's value, which may join runs and character codes, is a string of its own.
 struct Token {
     Tok kind = Tok::End;
-    QString text;       // identifier or string value
+    QStringView ident;
+    QString text; // a string's value
     qint64 integer = 0;
     QByteArray bytes;
     int line = 1;
@@ -38,26 +41,29 @@ struct Token {
 
 class Lexer {
 public:
-    explicit Lexer(const QString& text) : m_s(text) {}
+    explicit Lexer(const QString& text) : m_s(text.constData()), m_size(text.size()) {}
 
     Token next()
     {
         skipSpace();
         Token t;
         t.line = m_line;
-        if (m_pos >= m_s.size()) return t;
-        const QChar c = m_s.at(m_pos);
+        if (m_pos >= m_size) return t;
+        const QChar c = m_s[m_pos];
         if (c.isLetter() || c == QLatin1Char('_')) return ident(t);
-        if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && m_pos + 1 < m_s.size()))
-            if (c != QLatin1Char('-') || m_s.at(m_pos + 1).isDigit() || m_s.at(m_pos + 1) == QLatin1Char('$'))
+        if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && m_pos + 1 < m_size))
+            if (c != QLatin1Char('-') || m_s[m_pos + 1].isDigit() || m_s[m_pos + 1] == QLatin1Char('$'))
                 return number(t);
         if (c == QLatin1Char('\'') || c == QLatin1Char('#')) return string(t);
         if (c == QLatin1Char('{')) return binary(t);
-        if (QStringLiteral("=:[](),+").contains(c)) {
+        switch (c.unicode()) {
+        case u'=': case u':': case u'[': case u']': case u'(': case u')': case u',': case u'+':
             ++m_pos;
             t.kind = Tok::Symbol;
             t.symbol = c;
             return t;
+        default:
+            break;
         }
         throw EFormError(m_line, QStringLiteral("Unexpected character '%1'").arg(c));
     }
@@ -65,12 +71,36 @@ public:
 private:
     void skipSpace()
     {
-        while (m_pos < m_s.size()) {
-            const QChar c = m_s.at(m_pos);
+        while (m_pos < m_size) {
+            const QChar c = m_s[m_pos];
             if (c == QLatin1Char('\n')) ++m_line;
             else if (!c.isSpace()) break;
             ++m_pos;
         }
+    }
+
+    static bool isAsciiDecimal(QStringView digits)
+    {
+        for (QChar c : digits)
+            if (c < u'0' || c > u'9') return false;
+        return true;
+    }
+
+    // What QStringView::toLongLong makes of plain decimal digits, without the locale's
+    // general number parsing; overflow fails as it does there.
+    static qint64 asciiDecimal(QStringView digits, bool* ok)
+    {
+        *ok = !digits.isEmpty();
+        qint64 value = 0;
+        for (QChar c : digits) {
+            const int digit = c.unicode() - u'0';
+            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
+                *ok = false;
+                return 0;
+            }
+            value = value * 10 + digit;
+        }
+        return value;
     }
 
     bool identChar(QChar c) const { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -78,69 +108,76 @@ private:
     Token ident(Token t)
     {
         const qsizetype start = m_pos;
-        while (m_pos < m_s.size() && (identChar(m_s.at(m_pos)) ||
-                                      (m_s.at(m_pos) == QLatin1Char('.') && m_pos + 1 < m_s.size() &&
-                                       identChar(m_s.at(m_pos + 1)))))
+        while (m_pos < m_size && (identChar(m_s[m_pos]) ||
+                                      (m_s[m_pos] == QLatin1Char('.') && m_pos + 1 < m_size &&
+                                       identChar(m_s[m_pos + 1]))))
             ++m_pos;
         t.kind = Tok::Ident;
-        t.text = m_s.mid(start, m_pos - start);
+        t.ident = QStringView(m_s + start, m_pos - start);
         return t;
     }
 
     Token number(Token t)
     {
+        t.kind = Tok::Integer;
+        t.integer = numberValue(t.line);
+        return t;
+    }
+
+    qint64 numberValue(int line)
+    {
         bool negative = false;
-        if (m_s.at(m_pos) == QLatin1Char('-')) {
+        if (m_s[m_pos] == QLatin1Char('-')) {
             negative = true;
             ++m_pos;
         }
         int base = 10;
-        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('$')) {
+        if (m_pos < m_size && m_s[m_pos] == QLatin1Char('$')) {
             base = 16;
             ++m_pos;
         }
         const qsizetype start = m_pos;
-        while (m_pos < m_s.size() && (base == 16 ? isxdigit(m_s.at(m_pos).toLatin1()) && m_s.at(m_pos).unicode() < 128
-                                                 : m_s.at(m_pos).isDigit()))
+        while (m_pos < m_size && (base == 16 ? isxdigit(m_s[m_pos].toLatin1()) && m_s[m_pos].unicode() < 128
+                                                 : m_s[m_pos].isDigit()))
             ++m_pos;
         bool ok = false;
-        const qint64 magnitude = QStringView(m_s).mid(start, m_pos - start).toLongLong(&ok, base);
-        if (!ok) throw EFormError(t.line, QStringLiteral("Invalid or too large number"));
-        if (m_pos < m_s.size() && identChar(m_s.at(m_pos)))
-            throw EFormError(t.line, QStringLiteral("Invalid number"));
-        t.kind = Tok::Integer;
-        t.integer = negative ? -magnitude : magnitude;
-        return t;
+        const QStringView digits(m_s + start, m_pos - start);
+        const qint64 magnitude = base == 10 && isAsciiDecimal(digits) ? asciiDecimal(digits, &ok) : digits.toLongLong(&ok, base);
+        if (!ok) throw EFormError(line, QStringLiteral("Invalid or too large number"));
+        if (m_pos < m_size && identChar(m_s[m_pos]))
+            throw EFormError(line, QStringLiteral("Invalid number"));
+        return negative ? -magnitude : magnitude;
     }
 
     // Quoted runs and #N character codes, juxtaposed.
     Token string(Token t)
     {
         QString value;
-        while (m_pos < m_s.size()) {
-            const QChar c = m_s.at(m_pos);
+        while (m_pos < m_size) {
+            const QChar c = m_s[m_pos];
             if (c == QLatin1Char('\'')) {
                 ++m_pos;
                 for (;;) {
-                    if (m_pos >= m_s.size() || m_s.at(m_pos) == QLatin1Char('\n'))
+                    const qsizetype run = m_pos; // appended whole, not a character at a time
+                    while (m_pos < m_size && m_s[m_pos] != QLatin1Char('\'') && m_s[m_pos] != QLatin1Char('\n'))
+                        ++m_pos;
+                    if (m_pos >= m_size || m_s[m_pos] == QLatin1Char('\n'))
                         throw EFormError(t.line, QStringLiteral("Unterminated string"));
-                    const QChar d = m_s.at(m_pos++);
-                    if (d == QLatin1Char('\'')) {
-                        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('\'')) {
-                            value += d;
-                            ++m_pos;
-                            continue;
-                        }
-                        break;
+                    value += QStringView(m_s + run, m_pos - run);
+                    ++m_pos;
+                    if (m_pos < m_size && m_s[m_pos] == QLatin1Char('\'')) {
+                        value += QLatin1Char('\'');
+                        ++m_pos;
+                        continue;
                     }
-                    value += d;
+                    break;
                 }
             } else if (c == QLatin1Char('#')) {
                 ++m_pos;
-                Token code = number(Token{Tok::End, {}, 0, {}, t.line});
-                if (code.integer < 0 || code.integer > 0xFFFF)
-                    throw EFormError(t.line, QStringLiteral("Invalid character code #%1").arg(code.integer));
-                value += QChar(static_cast<char16_t>(code.integer));
+                const qint64 code = numberValue(t.line);
+                if (code < 0 || code > 0xFFFF)
+                    throw EFormError(t.line, QStringLiteral("Invalid character code #%1").arg(code));
+                value += QChar(static_cast<char16_t>(code));
             } else {
                 break;
             }
@@ -155,8 +192,8 @@ private:
         ++m_pos;
         QByteArray hex;
         for (;;) {
-            if (m_pos >= m_s.size()) throw EFormError(t.line, QStringLiteral("Unterminated binary data"));
-            const QChar c = m_s.at(m_pos++);
+            if (m_pos >= m_size) throw EFormError(t.line, QStringLiteral("Unterminated binary data"));
+            const QChar c = m_s[m_pos++];
             if (c == QLatin1Char('}')) break;
             if (c == QLatin1Char('\n')) ++m_line;
             if (c.isSpace()) continue;
@@ -170,7 +207,8 @@ private:
         return t;
     }
 
-    const QString& m_s;
+    const QChar* m_s; // the text, which outlives every token
+    qsizetype m_size;
     qsizetype m_pos = 0;
     int m_line = 1;
 };
@@ -180,20 +218,22 @@ private:
 struct Value {
     enum Kind { Integer, String, Ident, Set, List, Binary } kind = Integer;
     qint64 integer = 0;
+    QStringView ident;
     QString text;
-    QStringList items;
+    std::vector<QStringView> members; // a set's
+    QStringList items;                // a list's
     QByteArray bytes;
 };
 
 struct PropertyEntry {
-    QString path;
+    QStringView path;
     Value value;
     int line = 0;
 };
 
 struct Node {
     QString name;
-    QString className;
+    QStringView className;
     int line = 0;
     std::vector<PropertyEntry> properties;
     std::vector<Node> children;
@@ -214,17 +254,18 @@ private:
     [[noreturn]] void fail(const QString& problem) const { throw EFormError(m_tok.line, problem); }
     void advance() { m_tok = m_lexer.next(); }
     bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.symbol == c; }
-    bool isWord(const char* word) const
+    bool isWord(QLatin1String word) const
     {
-        return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return m_tok.kind == Tok::Ident && m_tok.ident.size() == word.size() &&
+               m_tok.ident.compare(word, Qt::CaseInsensitive) == 0;
     }
-    QString expectIdent(const QString& what)
+    QStringView expectIdent(const QString& what)
     {
         if (m_tok.kind != Tok::Ident) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: %1 expected").arg(what)
                                                                   : QStringLiteral("%1 expected").arg(what));
-        QString text = m_tok.text;
+        const QStringView ident = m_tok.ident;
         advance();
-        return text;
+        return ident;
     }
     void expectSymbol(QChar c)
     {
@@ -238,21 +279,21 @@ private:
         if (++m_objects > kMaxFormObjects) fail(QStringLiteral("More than %1 objects").arg(kMaxFormObjects));
         Node node;
         node.line = m_tok.line;
-        if (!isWord("object")) fail(QStringLiteral("'object' expected"));
+        if (!isWord(QLatin1String("object"))) fail(QStringLiteral("'object' expected"));
         advance();
         node.className = expectIdent(QStringLiteral("Object name"));
         if (isSymbol(QLatin1Char(':'))) {
             advance();
-            node.name = node.className;
+            node.name = node.className.toString();
             node.className = expectIdent(QStringLiteral("Class name"));
         }
         for (;;) {
             if (m_tok.kind == Tok::End) fail(QStringLiteral("Unexpected end of file: 'end' expected"));
-            if (isWord("end")) {
+            if (isWord(QLatin1String("end"))) {
                 advance();
                 return node;
             }
-            if (isWord("object")) {
+            if (isWord(QLatin1String("object"))) {
                 node.children.push_back(object(depth + 1));
                 continue;
             }
@@ -293,7 +334,7 @@ private:
             return v;
         case Tok::Ident:
             v.kind = Value::Ident;
-            v.text = m_tok.text;
+            v.ident = m_tok.ident;
             advance();
             return v;
         case Tok::Binary:
@@ -310,7 +351,7 @@ private:
             v.kind = Value::Set;
             advance();
             while (!isSymbol(QLatin1Char(']'))) {
-                v.items << expectIdent(QStringLiteral("Set member"));
+                v.members.push_back(expectIdent(QStringLiteral("Set member")));
                 if (isSymbol(QLatin1Char(','))) advance();
                 else if (!isSymbol(QLatin1Char(']'))) fail(QStringLiteral("',' or ']' expected"));
             }
@@ -338,8 +379,55 @@ private:
 
 // ---- plan: every entry checked and converted before anything is created ----
 
-struct Assignment {
+// Maps keyed by a name and looked up by a view into the text, so that a lookup makes no string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView name) const { return qHash(name); }
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+template <typename T>
+using ByName = std::unordered_map<QString, T, NameHash, NameEqual>;
+
+// Moc's accessor for the class that declares a property and the property's index there:
+// what QMetaProperty calls for a gadget, and for an object at the end of QObject::qt_metacall's
+// walk down every base class, which reading a form skips.
+struct Accessor {
+    QMetaObject::Data::StaticMetacallFunction call = nullptr;
+    int index = 0;
+
+    explicit Accessor(const QMetaProperty& property)
+    {
+        if (const QMetaObject* declaring = property.enclosingMetaObject()) {
+            call = declaring->d.static_metacall;
+            index = property.relativePropertyIndex();
+        }
+    }
+    // holder is the object or the gadget; data the value's storage.
+    void access(void* holder, QMetaObject::Call what, void* data) const
+    {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {data, nullptr, &status, &flags};
+        call(static_cast<QObject*>(holder), what, index, argv);
+    }
+};
+
+// What a property path names in a class; the same for every object of the class, so
+// worked out once per spelling.
+struct Target {
+    bool exists = false;
     QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
+    std::vector<Accessor> accessors; // one for each step of path
+    TStoredKind kind = TStoredKind::Other;
+    // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
+    mutable ByName<QVariant> knownValues;
+};
+
+struct Assignment {
+    const Target* target = nullptr; // kept by the planner, which outlives the build
     QVariant value;
     QString reference; // for a property naming another component
     int line = 0;
@@ -365,9 +453,12 @@ public:
         p.cls = cls;
         p.name = node.name;
         p.line = node.line;
-        for (const PropertyEntry& entry : node.properties) p.assignments.push_back(assignment(meta, entry));
+        Targets& targets = m_targets[&meta];
+        p.assignments.reserve(node.properties.size());
+        for (const PropertyEntry& entry : node.properties) p.assignments.push_back(assignment(targets, meta, entry));
+        p.children.reserve(node.children.size());
         for (const Node& child : node.children) {
-            const TRegisteredClass* childClass = FindClass(child.className);
+            const TRegisteredClass* childClass = findClass(child.className);
             if (!childClass) throw EFormError(child.line, QStringLiteral("Class %1 not found").arg(child.className));
             p.children.push_back(plan(child, *childClass->metaObject, childClass));
         }
@@ -375,13 +466,17 @@ public:
     }
 
 private:
-    // What a property path names in a class; the same for every object of the class, so
-    // worked out once per spelling.
-    struct Target {
-        bool exists = false;
-        QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
-        TStoredKind kind = TStoredKind::Other;
-    };
+    using Targets = ByName<Target>; // node-based: assignments point at its targets
+
+    const TRegisteredClass* findClass(QStringView name)
+    {
+        auto it = m_classes.find(name);
+        if (it == m_classes.end()) {
+            const QString key = name.toString();
+            it = m_classes.emplace(key, FindClass(key)).first;
+        }
+        return it->second;
+    }
 
     static Target resolve(const QMetaObject& meta, const QString& dottedPath)
     {
@@ -399,26 +494,54 @@ private:
         }
         t.exists = true;
         t.kind = StoredKindOf(t.path.last());
+        for (const QMetaProperty& property : t.path) t.accessors.emplace_back(property);
         return t;
     }
 
-    const Target& target(const QMetaObject& meta, const QString& dottedPath)
+    static const Target& target(Targets& known, const QMetaObject& meta, QStringView dottedPath)
     {
-        QHash<QString, Target>& known = m_targets[&meta];
         auto it = known.find(dottedPath);
-        if (it == known.end()) it = known.insert(dottedPath, resolve(meta, dottedPath));
-        return *it;
+        if (it == known.end()) {
+            const QString key = dottedPath.toString();
+            it = known.emplace(key, resolve(meta, key)).first;
+        }
+        return it->second;
     }
 
-    Assignment assignment(const QMetaObject& meta, const PropertyEntry& entry)
+    Assignment assignment(Targets& targets, const QMetaObject& meta, const PropertyEntry& entry)
     {
-        const Target& t = target(meta, entry.path);
+        const Target& t = target(targets, meta, entry.path);
         if (!t.exists) throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
         Assignment a;
         a.line = entry.line;
-        a.path = t.path;
-        convert(a, t.kind, entry);
+        a.target = &t;
+        QString setMembers;
+        const std::optional<QStringView> spelling = fixedSpelling(t.kind, entry.value, setMembers);
+        if (!spelling) {
+            convert(a, t.kind, entry);
+            return a;
+        }
+        auto known = t.knownValues.find(*spelling);
+        if (known == t.knownValues.end()) {
+            convert(a, t.kind, entry);
+            known = t.knownValues.emplace(spelling->toString(), a.value).first;
+        }
+        a.value = known->second;
         return a;
+    }
+
+    // The spelling of a value that depends on nothing but the property, for values worth
+    // converting only once: identifiers, and a set's members.
+    static std::optional<QStringView> fixedSpelling(TStoredKind kind, const Value& v, QString& setMembers)
+    {
+        if (kind == TStoredKind::Set && v.kind == Value::Set) {
+            for (QStringView member : v.members) setMembers.append(member).append(QLatin1Char(','));
+            return QStringView(setMembers);
+        }
+        if (v.kind == Value::Ident && (kind == TStoredKind::Color || kind == TStoredKind::Cursor ||
+                                       kind == TStoredKind::Enum || kind == TStoredKind::Bool))
+            return v.ident;
+        return std::nullopt;
     }
 
     [[noreturn]] static void wrongType(const PropertyEntry& entry)
@@ -434,7 +557,7 @@ private:
 
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
-        const QMetaProperty& property = a.path.constLast(); // a shared list, not to be copied
+        const QMetaProperty& property = a.target->path.constLast();
         const QMetaType type = property.metaType();
         const Value& v = entry.value;
         QVariant result;
@@ -442,43 +565,45 @@ private:
             throw EFormError(entry.line, QStringLiteral("Property %1 takes no value of its own").arg(entry.path));
         } else if (kind == TStoredKind::Event) {
             if (v.kind != Value::Ident) wrongType(entry);
-            const auto it = m_handlers.constFind(v.text);
+            const QString handler = v.ident.toString();
+            const auto it = m_handlers.constFind(handler);
             if (it == m_handlers.constEnd())
-                throw EFormError(entry.line, QStringLiteral("Handler %1 for %2 not found").arg(v.text, entry.path));
+                throw EFormError(entry.line, QStringLiteral("Handler %1 for %2 not found").arg(handler, entry.path.toString()));
             if (it->metaType() != type)
-                throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(v.text, entry.path));
+                throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(handler, entry.path.toString()));
             result = *it;
         } else if (kind == TStoredKind::Reference) {
             if (v.kind != Value::Ident) wrongType(entry);
-            if (!m_names.contains(v.text))
-                throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(v.text));
-            a.reference = v.text;
+            const QString name = v.ident.toString();
+            if (!m_names.contains(name))
+                throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(name));
+            a.reference = name;
             return;
         } else if (kind == TStoredKind::Color) {
             std::optional<TColor> color;
-            if (v.kind == Value::Ident) color = IdentToColor(v.text);
+            if (v.kind == Value::Ident) color = IdentToColor(v.ident.toString());
             else if (v.kind == Value::Integer) color = IntegerToColor(v.integer);
             if (!color) wrongType(entry);
             result = QVariant::fromValue(*color);
         } else if (kind == TStoredKind::Cursor) {
             std::optional<TCursor> cursor;
-            if (v.kind == Value::Ident) cursor = IdentToCursor(v.text);
+            if (v.kind == Value::Ident) cursor = IdentToCursor(v.ident.toString());
             else if (v.kind == Value::Integer) cursor = IntegerToCursor(v.integer);
             if (!cursor) wrongType(entry);
             result = QVariant::fromValue(*cursor);
         } else if (kind == TStoredKind::Set) {
             if (v.kind != Value::Set) wrongType(entry);
             int bits = 0;
-            for (const QString& item : v.items) {
+            for (QStringView member : v.members) {
                 bool ok = false;
-                bits |= property.enumerator().keyToValue(item.toLatin1().constData(), &ok);
+                bits |= property.enumerator().keyToValue(member.toLatin1().constData(), &ok);
                 if (!ok) wrongType(entry);
             }
             result = QVariant(bits);
         } else if (kind == TStoredKind::Enum) {
             if (v.kind == Value::Ident) {
                 bool ok = false;
-                const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
+                const int value = property.enumerator().keyToValue(v.ident.toLatin1().constData(), &ok);
                 if (!ok) wrongType(entry);
                 result = QVariant(value);
             } else {
@@ -489,8 +614,8 @@ private:
             switch (type.id()) {
             case QMetaType::Bool:
                 if (v.kind != Value::Ident) wrongType(entry);
-                if (v.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) result = true;
-                else if (v.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
+                if (v.ident.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) result = true;
+                else if (v.ident.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
                 else wrongType(entry);
                 break;
             case QMetaType::Int:
@@ -522,7 +647,8 @@ private:
     struct ClassHash {
         std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
     };
-    std::unordered_map<const QMetaObject*, QHash<QString, Target>, ClassHash> m_targets;
+    std::unordered_map<const QMetaObject*, Targets, ClassHash> m_targets;
+    ByName<const TRegisteredClass*> m_classes;
 };
 
 void collectNames(const Node& node, QSet<QString>& names)
@@ -563,9 +689,10 @@ public:
             QObject* target = m_root->objectName() == a->reference ? m_root
                                                                   : m_root->findChild<QObject*>(a->reference);
             if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(a->reference));
-            QVariant value(a->path.last().metaType(), nullptr);
+            const QMetaType type = a->target->path.last().metaType();
+            QVariant value(type, nullptr);
             value.setValue(target);
-            if (!value.convert(a->path.last().metaType()))
+            if (!value.convert(type))
                 throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(a->reference));
             apply(object, *a, value);
         }
@@ -582,20 +709,37 @@ public:
 private:
     static void apply(QObject* object, const Assignment& a, const QVariant& value)
     {
+        const QList<QMetaProperty>& path = a.target->path;
+        const std::vector<Accessor>& accessors = a.target->accessors;
         // The first step is the object's own property; the rest are style objects' fields.
         void* style = nullptr;
-        for (qsizetype i = 0; i + 1 < a.path.size(); ++i) {
-            style = SubObjectOf(i == 0 ? a.path[i].read(object) : a.path[i].readOnGadget(style));
-            if (!style) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
+        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+            if (accessors[i].call) {
+                // The property's value is a pointer to the style object.
+                void* next = nullptr;
+                accessors[i].access(i == 0 ? static_cast<void*>(object) : style, QMetaObject::ReadProperty, &next);
+                style = next;
+            } else {
+                style = SubObjectOf(i == 0 ? path[i].read(object) : path[i].readOnGadget(style));
+            }
+            if (!style) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(path[i].name())));
         }
         bool written = false;
         try {
-            written = style ? a.path.last().writeOnGadget(style, value) : a.path.last().write(object, value);
+            const QMetaType type = path.last().metaType();
+            if (accessors.back().call && value.metaType() == type && type != QMetaType::fromType<QVariant>()) {
+                // Setters take their argument by value or by const reference: the value stays as it is.
+                accessors.back().access(style ? style : static_cast<void*>(object), QMetaObject::WriteProperty,
+                                        const_cast<void*>(value.constData()));
+                written = true;
+            } else {
+                written = style ? path.last().writeOnGadget(style, value) : path.last().write(object, value);
+            }
         } catch (const Exception& e) {
             throw EFormError(a.line, e.Message());
         }
         if (!written)
-            throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(a.path.last().name())));
+            throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(path.last().name())));
     }
 
     QObject* m_root;
@@ -629,11 +773,12 @@ void buildInto(QObject* root, const Plan& plan)
 std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers)
 {
     const Node root = parseText(text);
-    const TRegisteredClass* cls = FindClass(root.className);
+    const TRegisteredClass* cls = FindClass(root.className.toString());
     if (!cls) throw EFormError(root.line, QStringLiteral("Class %1 not found").arg(root.className));
     QSet<QString> names;
     collectNames(root, names);
-    const Plan plan = Planner(handlers, names).plan(root, *cls->metaObject, cls);
+    Planner planner(handlers, names); // kept while building: the plan points into it
+    const Plan plan = planner.plan(root, *cls->metaObject, cls);
 
     std::unique_ptr<QObject> object(cls->create(parent));
     object->setObjectName(root.name);
@@ -646,11 +791,12 @@ void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& 
     const Node node = parseText(text);
     const QString rootClass = ClassNameOf(*root->metaObject());
     if (node.className != rootClass)
-        throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className));
+        throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className.toString()));
     QSet<QString> names;
     collectNames(node, names);
     for (const QObject* existing : root->findChildren<QObject*>()) names.insert(existing->objectName());
-    const Plan plan = Planner(handlers, names).plan(node, *root->metaObject(), nullptr);
+    Planner planner(handlers, names); // kept while building: the plan points into it
+    const Plan plan = planner.plan(node, *root->metaObject(), nullptr);
 
     const QObjectList existing = root->children();
     const QSet<QObject*> before(existing.begin(), existing.end());
