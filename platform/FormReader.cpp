@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <array>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -28,13 +29,12 @@ namespace {
 enum class Tok { End, Ident, Integer, String, Binary, Symbol };
 
 // Identifiers are views into the text being read, which outlives the parse and the plan;
-// only a string's value, which may join runs and character codes, is a string of its own.
+// only a string's value, which may join runs and character codes, is a string of its own,
+// and the lexer keeps it (see Lexer::takeText) so that a token is plain data.
 struct Token {
     Tok kind = Tok::End;
     QStringView ident;
-    QString text; // a string's value
     qint64 integer = 0;
-    QByteArray bytes;
     int line = 1;
     QChar symbol; // a symbol's character, kept apart so that no string is made for it
 };
@@ -42,6 +42,10 @@ struct Token {
 class Lexer {
 public:
     explicit Lexer(const QString& text) : m_s(text.constData()), m_size(text.size()) {}
+
+    // The value of the String or Binary token last returned.
+    QString takeText() { return std::move(m_text); }
+    QByteArray takeBytes() { return std::move(m_bytes); }
 
     Token next()
     {
@@ -74,7 +78,7 @@ private:
         while (m_pos < m_size) {
             const QChar c = m_s[m_pos];
             if (c == QLatin1Char('\n')) ++m_line;
-            else if (!c.isSpace()) break;
+            else if (c != QLatin1Char(' ') && !c.isSpace()) break;
             ++m_pos;
         }
     }
@@ -103,7 +107,17 @@ private:
         return value;
     }
 
-    bool identChar(QChar c) const { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+    static bool identChar(QChar c)
+    {
+        // Form files are almost all ASCII; a table answers for it.
+        static constexpr auto ascii = [] {
+            std::array<bool, 128> table{};
+            for (int ch = 0; ch < 128; ++ch)
+                table[ch] = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+            return table;
+        }();
+        return c.unicode() < 128 ? ascii[c.unicode()] : c.isLetterOrNumber();
+    }
 
     Token ident(Token t)
     {
@@ -183,7 +197,7 @@ private:
             }
         }
         t.kind = Tok::String;
-        t.text = value;
+        m_text = std::move(value);
         return t;
     }
 
@@ -203,10 +217,12 @@ private:
         }
         if (hex.size() % 2) throw EFormError(t.line, QStringLiteral("Invalid binary data"));
         t.kind = Tok::Binary;
-        t.bytes = QByteArray::fromHex(hex);
+        m_bytes = QByteArray::fromHex(hex);
         return t;
     }
 
+    QString m_text;
+    QByteArray m_bytes;
     const QChar* m_s; // the text, which outlives every token
     qsizetype m_size;
     qsizetype m_pos = 0;
@@ -241,7 +257,7 @@ struct Node {
 
 class Parser {
 public:
-    explicit Parser(const QString& text) : m_lexer(text) { advance(); }
+    explicit Parser(const QString& text) : m_lexer(text), m_entries(kMaxFormNesting + 1) { advance(); }
 
     Node parse()
     {
@@ -287,10 +303,15 @@ private:
             node.name = node.className.toString();
             node.className = expectIdent(QStringLiteral("Class name"));
         }
+        // Entries gather in a buffer kept for the depth, so that a node's list is allocated once.
+        // Indexed anew each time: the nested objects use buffers of their own.
+        m_entries[depth].clear();
         for (;;) {
             if (m_tok.kind == Tok::End) fail(QStringLiteral("Unexpected end of file: 'end' expected"));
             if (isWord(QLatin1String("end"))) {
                 advance();
+                std::vector<PropertyEntry>& entries = m_entries[depth];
+                node.properties.assign(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
                 return node;
             }
             if (isWord(QLatin1String("object"))) {
@@ -302,18 +323,18 @@ private:
             entry.path = expectIdent(QStringLiteral("Property name"));
             expectSymbol(QLatin1Char('='));
             entry.value = value();
-            node.properties.push_back(std::move(entry));
+            m_entries[depth].push_back(std::move(entry));
         }
     }
 
     QString stringExpression()
     {
-        QString text = m_tok.text;
+        QString text = m_lexer.takeText();
         advance();
         while (isSymbol(QLatin1Char('+'))) {
             advance();
             if (m_tok.kind != Tok::String) fail(QStringLiteral("String expected after '+'"));
-            text += m_tok.text;
+            text += m_lexer.takeText();
             advance();
         }
         return text;
@@ -339,7 +360,7 @@ private:
             return v;
         case Tok::Binary:
             v.kind = Value::Binary;
-            v.bytes = m_tok.bytes;
+            v.bytes = m_lexer.takeBytes();
             advance();
             return v;
         case Tok::End:
@@ -375,6 +396,7 @@ private:
     Lexer m_lexer;
     Token m_tok;
     int m_objects = 0;
+    std::vector<std::vector<PropertyEntry>> m_entries; // by depth, 1 to kMaxFormNesting
 };
 
 // ---- plan: every entry checked and converted before anything is created ----
@@ -424,6 +446,7 @@ struct Target {
     TStoredKind kind = TStoredKind::Other;
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
     mutable ByName<QVariant> knownValues;
+    mutable const ByName<QVariant>::value_type* lastKnown = nullptr; // looked at before hashing
 };
 
 struct Assignment {
@@ -453,9 +476,11 @@ public:
         p.cls = cls;
         p.name = node.name;
         p.line = node.line;
-        Targets& targets = m_targets[&meta];
+        ClassTargets& targets = m_targets[&meta];
         p.assignments.reserve(node.properties.size());
-        for (const PropertyEntry& entry : node.properties) p.assignments.push_back(assignment(targets, meta, entry));
+        for (std::size_t i = 0; i < node.properties.size(); ++i)
+            p.assignments.push_back(assignment(target(targets, i, meta, node.properties[i].path), node.properties[i]));
+        targets.lastOrder.resize(std::min(targets.lastOrder.size(), node.properties.size()));
         p.children.reserve(node.children.size());
         for (const Node& child : node.children) {
             const TRegisteredClass* childClass = findClass(child.className);
@@ -467,6 +492,13 @@ public:
 
 private:
     using Targets = ByName<Target>; // node-based: assignments point at its targets
+    // A class's targets, and the order its last object listed them in: objects of a class
+    // mostly list the same properties in the same order, so an entry is compared with its
+    // counterpart there before it is hashed.
+    struct ClassTargets {
+        Targets byPath;
+        std::vector<const Targets::value_type*> lastOrder;
+    };
 
     const TRegisteredClass* findClass(QStringView name)
     {
@@ -498,19 +530,23 @@ private:
         return t;
     }
 
-    static const Target& target(Targets& known, const QMetaObject& meta, QStringView dottedPath)
+    // The target of an object's index-th entry.
+    static const Target& target(ClassTargets& known, std::size_t index, const QMetaObject& meta, QStringView dottedPath)
     {
-        auto it = known.find(dottedPath);
-        if (it == known.end()) {
+        if (index < known.lastOrder.size() && known.lastOrder[index]->first == dottedPath)
+            return known.lastOrder[index]->second;
+        auto it = known.byPath.find(dottedPath);
+        if (it == known.byPath.end()) {
             const QString key = dottedPath.toString();
-            it = known.emplace(key, resolve(meta, key)).first;
+            it = known.byPath.emplace(key, resolve(meta, key)).first;
         }
+        if (index < known.lastOrder.size()) known.lastOrder[index] = &*it;
+        else known.lastOrder.push_back(&*it);
         return it->second;
     }
 
-    Assignment assignment(Targets& targets, const QMetaObject& meta, const PropertyEntry& entry)
+    Assignment assignment(const Target& t, const PropertyEntry& entry)
     {
-        const Target& t = target(targets, meta, entry.path);
         if (!t.exists) throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
         Assignment a;
         a.line = entry.line;
@@ -521,12 +557,15 @@ private:
             convert(a, t.kind, entry);
             return a;
         }
-        auto known = t.knownValues.find(*spelling);
-        if (known == t.knownValues.end()) {
-            convert(a, t.kind, entry);
-            known = t.knownValues.emplace(spelling->toString(), a.value).first;
+        if (!t.lastKnown || t.lastKnown->first != *spelling) {
+            auto known = t.knownValues.find(*spelling);
+            if (known == t.knownValues.end()) {
+                convert(a, t.kind, entry);
+                known = t.knownValues.emplace(spelling->toString(), a.value).first;
+            }
+            t.lastKnown = &*known;
         }
-        a.value = known->second;
+        a.value = t.lastKnown->second;
         return a;
     }
 
@@ -647,7 +686,7 @@ private:
     struct ClassHash {
         std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
     };
-    std::unordered_map<const QMetaObject*, Targets, ClassHash> m_targets;
+    std::unordered_map<const QMetaObject*, ClassTargets, ClassHash> m_targets;
     ByName<const TRegisteredClass*> m_classes;
 };
 

@@ -176,6 +176,7 @@ private slots:
     void readingUsesSettersWithoutResize();
     void readerWritesAsQtPropertyWriteDoes_data();
     void readerWritesAsQtPropertyWriteDoes();
+    void objectsOfOneClassReadAsEachAlone();
     void pictureRoundTrips();
     void badFiles_data();
     void badFiles();
@@ -317,6 +318,26 @@ void FormFileTest::readerWritesAsQtPropertyWriteDoes()
     const QString written = WriteComponent(read);
     QVERIFY(written.contains(QLatin1String("  ") + line + QLatin1Char('\n')));
     QCOMPARE(WriteComponent(twin).replace(QLatin1String("object twin"), QLatin1String("object sr")), written);
+}
+
+// Objects of one class that list their properties in other orders, with other values, read
+// as each does alone in a file of its own.
+void FormFileTest::objectsOfOneClassReadAsEachAlone()
+{
+    const QStringList blocks = {
+        "object a: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = True\n  NormalPen.Color = clRed\n  Anchors = [akLeft]\nend\n",
+        "object b: TZelvoRect\n  DisplayInfo = False\n  BoxPos = dbpInside\n  NormalPen.Color = clBlue\n"
+        "  Anchors = [akTop, akRight]\n  NormalPen.Width = 2\nend\n",
+        "object c: TZelvoRect\n  BoxPos = dbpOutside\n  Anchors = [akTop, akRight]\n  NormalPen.Color = $00102030\nend\n",
+        "object d: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = true\n  Anchors = []\nend\n"};
+    const std::unique_ptr<QObject> form =
+        ReadComponent(QStringLiteral("object Form: TSampleList\n") + blocks.join(QString()) + QStringLiteral("end\n"), nullptr);
+    for (const QString& block : blocks) {
+        const std::unique_ptr<QObject> alone = ReadComponent(block, nullptr);
+        const auto* together = form->findChild<QObject*>(alone->objectName());
+        QVERIFY(together);
+        QCOMPARE(WriteComponent(together), WriteComponent(alone.get()));
+    }
 }
 
 void FormFileTest::pictureRoundTrips()
