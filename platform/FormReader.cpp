@@ -444,6 +444,7 @@ struct Target {
     QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
     std::vector<Accessor> accessors; // one for each step of path
     TStoredKind kind = TStoredKind::Other;
+    QMetaType type; // the property's own
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
     mutable ByName<QVariant> knownValues;
     mutable const ByName<QVariant>::value_type* lastKnown = nullptr; // looked at before hashing
@@ -526,6 +527,7 @@ private:
         }
         t.exists = true;
         t.kind = StoredKindOf(t.path.last());
+        t.type = t.path.last().metaType();
         for (const QMetaProperty& property : t.path) t.accessors.emplace_back(property);
         return t;
     }
@@ -597,7 +599,7 @@ private:
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
         const QMetaProperty& property = a.target->path.constLast();
-        const QMetaType type = property.metaType();
+        const QMetaType type = a.target->type;
         const Value& v = entry.value;
         QVariant result;
         if (kind == TStoredKind::SubObject) {
@@ -728,7 +730,7 @@ public:
             QObject* target = m_root->objectName() == a->reference ? m_root
                                                                   : m_root->findChild<QObject*>(a->reference);
             if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(a->reference));
-            const QMetaType type = a->target->path.last().metaType();
+            const QMetaType type = a->target->type;
             QVariant value(type, nullptr);
             value.setValue(target);
             if (!value.convert(type))
@@ -765,7 +767,7 @@ private:
         }
         bool written = false;
         try {
-            const QMetaType type = path.last().metaType();
+            const QMetaType type = a.target->type;
             if (accessors.back().call && value.metaType() == type && type != QMetaType::fromType<QVariant>()) {
                 // Setters take their argument by value or by const reference: the value stays as it is.
                 accessors.back().access(style ? style : static_cast<void*>(object), QMetaObject::WriteProperty,
