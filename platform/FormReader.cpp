@@ -231,14 +231,31 @@ private:
 
 // ---- parser: text to a tree of nodes ----
 
+// A file holds many values; what only sets, lists and binary data have is kept apart, so
+// that the others stay small.
 struct Value {
     enum Kind { Integer, String, Ident, Set, List, Binary } kind = Integer;
     qint64 integer = 0;
     QStringView ident;
     QString text;
-    std::vector<QStringView> members; // a set's
-    QStringList items;                // a list's
-    QByteArray bytes;
+
+    struct Rare {
+        std::vector<QStringView> members; // a set's
+        QStringList items;                // a list's
+        QByteArray bytes;
+    };
+    std::unique_ptr<Rare> rare; // none for an empty set or list
+
+    Rare& more()
+    {
+        if (!rare) rare = std::make_unique<Rare>();
+        return *rare;
+    }
+    const Rare& less() const
+    {
+        static const Rare none;
+        return rare ? *rare : none;
+    }
 };
 
 struct PropertyEntry {
@@ -360,7 +377,7 @@ private:
             return v;
         case Tok::Binary:
             v.kind = Value::Binary;
-            v.bytes = m_lexer.takeBytes();
+            v.more().bytes = m_lexer.takeBytes();
             advance();
             return v;
         case Tok::End:
@@ -372,7 +389,7 @@ private:
             v.kind = Value::Set;
             advance();
             while (!isSymbol(QLatin1Char(']'))) {
-                v.members.push_back(expectIdent(QStringLiteral("Set member")));
+                v.more().members.push_back(expectIdent(QStringLiteral("Set member")));
                 if (isSymbol(QLatin1Char(','))) advance();
                 else if (!isSymbol(QLatin1Char(']'))) fail(QStringLiteral("',' or ']' expected"));
             }
@@ -385,7 +402,7 @@ private:
             while (!isSymbol(QLatin1Char(')'))) {
                 if (m_tok.kind != Tok::String) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: ')' expected")
                                                                            : QStringLiteral("String expected in list"));
-                v.items << stringExpression();
+                v.more().items << stringExpression();
             }
             advance();
             return v;
@@ -453,7 +470,7 @@ struct Target {
 struct Assignment {
     const Target* target = nullptr; // kept by the planner, which outlives the build
     QVariant value;
-    QString reference; // for a property naming another component
+    bool reference = false; // the property names another component; value holds its name
     int line = 0;
 };
 
@@ -576,7 +593,7 @@ private:
     static std::optional<QStringView> fixedSpelling(TStoredKind kind, const Value& v, QString& setMembers)
     {
         if (kind == TStoredKind::Set && v.kind == Value::Set) {
-            for (QStringView member : v.members) setMembers.append(member).append(QLatin1Char(','));
+            for (QStringView member : v.less().members) setMembers.append(member).append(QLatin1Char(','));
             return QStringView(setMembers);
         }
         if (v.kind == Value::Ident && (kind == TStoredKind::Color || kind == TStoredKind::Cursor ||
@@ -618,7 +635,8 @@ private:
             const QString name = v.ident.toString();
             if (!m_names.contains(name))
                 throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(name));
-            a.reference = name;
+            a.reference = true;
+            a.value = name;
             return;
         } else if (kind == TStoredKind::Color) {
             std::optional<TColor> color;
@@ -635,7 +653,7 @@ private:
         } else if (kind == TStoredKind::Set) {
             if (v.kind != Value::Set) wrongType(entry);
             int bits = 0;
-            for (QStringView member : v.members) {
+            for (QStringView member : v.less().members) {
                 bool ok = false;
                 bits |= property.enumerator().keyToValue(member.toLatin1().constData(), &ok);
                 if (!ok) wrongType(entry);
@@ -668,11 +686,11 @@ private:
                 break;
             case QMetaType::QStringList:
                 if (v.kind != Value::List) wrongType(entry);
-                result = v.items;
+                result = v.less().items;
                 break;
             case QMetaType::QByteArray:
                 if (v.kind != Value::Binary) wrongType(entry);
-                result = v.bytes;
+                result = v.less().bytes;
                 break;
             default:
                 wrongType(entry);
@@ -711,7 +729,7 @@ public:
             m_loading.push_back(object);
         }
         for (const Assignment& a : plan.assignments) {
-            if (!a.reference.isEmpty()) {
+            if (a.reference) {
                 m_references.push_back({object, &a});
                 continue;
             }
@@ -727,14 +745,14 @@ public:
     void resolveReferences()
     {
         for (const auto& [object, a] : m_references) {
-            QObject* target = m_root->objectName() == a->reference ? m_root
-                                                                  : m_root->findChild<QObject*>(a->reference);
-            if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(a->reference));
+            const QString name = a->value.toString();
+            QObject* target = m_root->objectName() == name ? m_root : m_root->findChild<QObject*>(name);
+            if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(name));
             const QMetaType type = a->target->type;
             QVariant value(type, nullptr);
             value.setValue(target);
             if (!value.convert(type))
-                throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(a->reference));
+                throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(name));
             apply(object, *a, value);
         }
     }
