@@ -335,12 +335,11 @@ private:
                 node.children.push_back(object(depth + 1));
                 continue;
             }
-            PropertyEntry entry;
+            PropertyEntry& entry = m_entries[depth].emplace_back(); // read in place
             entry.line = m_tok.line;
             entry.path = expectIdent(QStringLiteral("Property name"));
             expectSymbol(QLatin1Char('='));
-            entry.value = value();
-            m_entries[depth].push_back(std::move(entry));
+            value(entry.value);
         }
     }
 
@@ -357,29 +356,28 @@ private:
         return text;
     }
 
-    Value value()
+    void value(Value& v)
     {
-        Value v;
         switch (m_tok.kind) {
         case Tok::Integer:
             v.kind = Value::Integer;
             v.integer = m_tok.integer;
             advance();
-            return v;
+            return;
         case Tok::String:
             v.kind = Value::String;
             v.text = stringExpression();
-            return v;
+            return;
         case Tok::Ident:
             v.kind = Value::Ident;
             v.ident = m_tok.ident;
             advance();
-            return v;
+            return;
         case Tok::Binary:
             v.kind = Value::Binary;
             v.more().bytes = m_lexer.takeBytes();
             advance();
-            return v;
+            return;
         case Tok::End:
             fail(QStringLiteral("Unexpected end of file: value expected"));
         case Tok::Symbol:
@@ -394,7 +392,7 @@ private:
                 else if (!isSymbol(QLatin1Char(']'))) fail(QStringLiteral("',' or ']' expected"));
             }
             advance();
-            return v;
+            return;
         }
         if (isSymbol(QLatin1Char('('))) {
             v.kind = Value::List;
@@ -405,7 +403,7 @@ private:
                 v.more().items << stringExpression();
             }
             advance();
-            return v;
+            return;
         }
         fail(QStringLiteral("Value expected"));
     }
