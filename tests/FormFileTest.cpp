@@ -329,7 +329,8 @@ void FormFileTest::objectsOfOneClassReadAsEachAlone()
         "object b: TZelvoRect\n  DisplayInfo = False\n  BoxPos = dbpInside\n  NormalPen.Color = clBlue\n"
         "  Anchors = [akTop, akRight]\n  NormalPen.Width = 2\nend\n",
         "object c: TZelvoRect\n  BoxPos = dbpOutside\n  Anchors = [akTop, akRight]\n  NormalPen.Color = $00102030\nend\n",
-        "object d: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = true\n  Anchors = []\nend\n"};
+        "object d: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = true\n  Anchors = []\nend\n",
+        "OBJECT e: TZelvoRect\n  NormalPen.Width = 4\n  NormalPen.Color = clRed\nEnd\n"};
     const std::unique_ptr<QObject> form =
         ReadComponent(QStringLiteral("object Form: TSampleList\n") + blocks.join(QString()) + QStringLiteral("end\n"), nullptr);
     for (const QString& block : blocks) {
