@@ -328,7 +328,8 @@ private:
             if (isWord(QLatin1String("end"))) {
                 advance();
                 std::vector<PropertyEntry>& entries = m_entries[depth];
-                node.properties.assign(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+                node.properties.reserve(entries.size());
+                for (PropertyEntry& entry : entries) node.properties.push_back(std::move(entry));
                 return node;
             }
             if (isWord(QLatin1String("object"))) {
@@ -461,8 +462,12 @@ struct Target {
     TStoredKind kind = TStoredKind::Other;
     QMetaType type; // the property's own
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
-    mutable ByName<QVariant> knownValues;
-    mutable const ByName<QVariant>::value_type* lastKnown = nullptr; // looked at before hashing
+    // A type of this file's own, so that the map's code stays out of the library's exports.
+    struct KnownValue {
+        QVariant value;
+    };
+    mutable ByName<KnownValue> knownValues;
+    mutable const ByName<KnownValue>::value_type* lastKnown = nullptr; // looked at before hashing
 };
 
 struct Assignment {
@@ -578,11 +583,11 @@ private:
             auto known = t.knownValues.find(*spelling);
             if (known == t.knownValues.end()) {
                 convert(a, t.kind, entry);
-                known = t.knownValues.emplace(spelling->toString(), a.value).first;
+                known = t.knownValues.emplace(spelling->toString(), Target::KnownValue{a.value}).first;
             }
             t.lastKnown = &*known;
         }
-        a.value = t.lastKnown->second;
+        a.value = t.lastKnown->second.value;
         return a;
     }
 
