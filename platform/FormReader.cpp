@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <array>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -27,37 +28,46 @@ namespace {
 
 enum class Tok { End, Ident, Integer, String, Binary, Symbol };
 
+// Identifiers are views into the text being read, which outlives the parse and the plan;
+// only a string's value, which may join runs and character codes, is a string of its own,
+// and the lexer keeps it (see Lexer::takeText) so that a token is plain data.
 struct Token {
     Tok kind = Tok::End;
-    QString text;       // identifier or string value
+    QStringView ident;
     qint64 integer = 0;
-    QByteArray bytes;
     int line = 1;
     QChar symbol; // a symbol's character, kept apart so that no string is made for it
 };
 
 class Lexer {
 public:
-    explicit Lexer(const QString& text) : m_s(text) {}
+    explicit Lexer(const QString& text) : m_s(text.constData()), m_size(text.size()) {}
+
+    // The value of the String or Binary token last returned.
+    QString takeText() { return std::move(m_text); }
+    QByteArray takeBytes() { return std::move(m_bytes); }
 
     Token next()
     {
         skipSpace();
         Token t;
         t.line = m_line;
-        if (m_pos >= m_s.size()) return t;
-        const QChar c = m_s.at(m_pos);
+        if (m_pos >= m_size) return t;
+        const QChar c = m_s[m_pos];
         if (c.isLetter() || c == QLatin1Char('_')) return ident(t);
-        if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && m_pos + 1 < m_s.size()))
-            if (c != QLatin1Char('-') || m_s.at(m_pos + 1).isDigit() || m_s.at(m_pos + 1) == QLatin1Char('$'))
+        if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && m_pos + 1 < m_size))
+            if (c != QLatin1Char('-') || m_s[m_pos + 1].isDigit() || m_s[m_pos + 1] == QLatin1Char('$'))
                 return number(t);
         if (c == QLatin1Char('\'') || c == QLatin1Char('#')) return string(t);
         if (c == QLatin1Char('{')) return binary(t);
-        if (QStringLiteral("=:[](),+").contains(c)) {
+        switch (c.unicode()) {
+        case u'=': case u':': case u'[': case u']': case u'(': case u')': case u',': case u'+':
             ++m_pos;
             t.kind = Tok::Symbol;
             t.symbol = c;
             return t;
+        default:
+            break;
         }
         throw EFormError(m_line, QStringLiteral("Unexpected character '%1'").arg(c));
     }
@@ -65,88 +75,129 @@ public:
 private:
     void skipSpace()
     {
-        while (m_pos < m_s.size()) {
-            const QChar c = m_s.at(m_pos);
+        while (m_pos < m_size) {
+            const QChar c = m_s[m_pos];
             if (c == QLatin1Char('\n')) ++m_line;
-            else if (!c.isSpace()) break;
+            else if (c != QLatin1Char(' ') && !c.isSpace()) break;
             ++m_pos;
         }
     }
 
-    bool identChar(QChar c) const { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+    static bool isAsciiDecimal(QStringView digits)
+    {
+        for (QChar c : digits)
+            if (c < u'0' || c > u'9') return false;
+        return true;
+    }
+
+    // What QStringView::toLongLong makes of plain decimal digits, without the locale's
+    // general number parsing; overflow fails as it does there.
+    static qint64 asciiDecimal(QStringView digits, bool* ok)
+    {
+        *ok = !digits.isEmpty();
+        qint64 value = 0;
+        for (QChar c : digits) {
+            const int digit = c.unicode() - u'0';
+            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
+                *ok = false;
+                return 0;
+            }
+            value = value * 10 + digit;
+        }
+        return value;
+    }
+
+    static bool identChar(QChar c)
+    {
+        // Form files are almost all ASCII; a table answers for it.
+        static constexpr auto ascii = [] {
+            std::array<bool, 128> table{};
+            for (int ch = 0; ch < 128; ++ch)
+                table[ch] = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+            return table;
+        }();
+        return c.unicode() < 128 ? ascii[c.unicode()] : c.isLetterOrNumber();
+    }
 
     Token ident(Token t)
     {
         const qsizetype start = m_pos;
-        while (m_pos < m_s.size() && (identChar(m_s.at(m_pos)) ||
-                                      (m_s.at(m_pos) == QLatin1Char('.') && m_pos + 1 < m_s.size() &&
-                                       identChar(m_s.at(m_pos + 1)))))
+        while (m_pos < m_size && (identChar(m_s[m_pos]) ||
+                                      (m_s[m_pos] == QLatin1Char('.') && m_pos + 1 < m_size &&
+                                       identChar(m_s[m_pos + 1]))))
             ++m_pos;
         t.kind = Tok::Ident;
-        t.text = m_s.mid(start, m_pos - start);
+        t.ident = QStringView(m_s + start, m_pos - start);
         return t;
     }
 
     Token number(Token t)
     {
+        t.kind = Tok::Integer;
+        t.integer = numberValue(t.line);
+        return t;
+    }
+
+    qint64 numberValue(int line)
+    {
         bool negative = false;
-        if (m_s.at(m_pos) == QLatin1Char('-')) {
+        if (m_s[m_pos] == QLatin1Char('-')) {
             negative = true;
             ++m_pos;
         }
         int base = 10;
-        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('$')) {
+        if (m_pos < m_size && m_s[m_pos] == QLatin1Char('$')) {
             base = 16;
             ++m_pos;
         }
         const qsizetype start = m_pos;
-        while (m_pos < m_s.size() && (base == 16 ? isxdigit(m_s.at(m_pos).toLatin1()) && m_s.at(m_pos).unicode() < 128
-                                                 : m_s.at(m_pos).isDigit()))
+        while (m_pos < m_size && (base == 16 ? isxdigit(m_s[m_pos].toLatin1()) && m_s[m_pos].unicode() < 128
+                                                 : m_s[m_pos].isDigit()))
             ++m_pos;
         bool ok = false;
-        const qint64 magnitude = QStringView(m_s).mid(start, m_pos - start).toLongLong(&ok, base);
-        if (!ok) throw EFormError(t.line, QStringLiteral("Invalid or too large number"));
-        if (m_pos < m_s.size() && identChar(m_s.at(m_pos)))
-            throw EFormError(t.line, QStringLiteral("Invalid number"));
-        t.kind = Tok::Integer;
-        t.integer = negative ? -magnitude : magnitude;
-        return t;
+        const QStringView digits(m_s + start, m_pos - start);
+        const qint64 magnitude = base == 10 && isAsciiDecimal(digits) ? asciiDecimal(digits, &ok) : digits.toLongLong(&ok, base);
+        if (!ok) throw EFormError(line, QStringLiteral("Invalid or too large number"));
+        if (m_pos < m_size && identChar(m_s[m_pos]))
+            throw EFormError(line, QStringLiteral("Invalid number"));
+        return negative ? -magnitude : magnitude;
     }
 
     // Quoted runs and #N character codes, juxtaposed.
     Token string(Token t)
     {
         QString value;
-        while (m_pos < m_s.size()) {
-            const QChar c = m_s.at(m_pos);
+        while (m_pos < m_size) {
+            const QChar c = m_s[m_pos];
             if (c == QLatin1Char('\'')) {
                 ++m_pos;
                 for (;;) {
-                    if (m_pos >= m_s.size() || m_s.at(m_pos) == QLatin1Char('\n'))
+                    const qsizetype run = m_pos; // appended whole, not a character at a time
+                    while (m_pos < m_size && m_s[m_pos] != QLatin1Char('\'') && m_s[m_pos] != QLatin1Char('\n'))
+                        ++m_pos;
+                    if (m_pos >= m_size || m_s[m_pos] == QLatin1Char('\n'))
                         throw EFormError(t.line, QStringLiteral("Unterminated string"));
-                    const QChar d = m_s.at(m_pos++);
-                    if (d == QLatin1Char('\'')) {
-                        if (m_pos < m_s.size() && m_s.at(m_pos) == QLatin1Char('\'')) {
-                            value += d;
-                            ++m_pos;
-                            continue;
-                        }
-                        break;
+                    value += QStringView(m_s + run, m_pos - run);
+                    ++m_pos;
+                    if (m_pos < m_size && m_s[m_pos] == QLatin1Char('\'')) {
+                        value += QLatin1Char('\'');
+                        ++m_pos;
+                        continue;
                     }
-                    value += d;
+                    break;
                 }
             } else if (c == QLatin1Char('#')) {
                 ++m_pos;
-                Token code = number(Token{Tok::End, {}, 0, {}, t.line});
-                if (code.integer < 0 || code.integer > 0xFFFF)
-                    throw EFormError(t.line, QStringLiteral("Invalid character code #%1").arg(code.integer));
-                value += QChar(static_cast<char16_t>(code.integer));
+                const qint64 code = numberValue(t.line);
+                if (code < 0 || code > 0xFFFF)
+                    throw EFormError(t.line, QStringLiteral("Invalid character code #%1").arg(code));
+                value += QChar(static_cast<char16_t>(code));
             } else {
                 break;
             }
         }
         t.kind = Tok::String;
-        t.text = value;
+        m_text = std::move(value);
         return t;
     }
 
@@ -155,8 +206,8 @@ private:
         ++m_pos;
         QByteArray hex;
         for (;;) {
-            if (m_pos >= m_s.size()) throw EFormError(t.line, QStringLiteral("Unterminated binary data"));
-            const QChar c = m_s.at(m_pos++);
+            if (m_pos >= m_size) throw EFormError(t.line, QStringLiteral("Unterminated binary data"));
+            const QChar c = m_s[m_pos++];
             if (c == QLatin1Char('}')) break;
             if (c == QLatin1Char('\n')) ++m_line;
             if (c.isSpace()) continue;
@@ -166,34 +217,56 @@ private:
         }
         if (hex.size() % 2) throw EFormError(t.line, QStringLiteral("Invalid binary data"));
         t.kind = Tok::Binary;
-        t.bytes = QByteArray::fromHex(hex);
+        m_bytes = QByteArray::fromHex(hex);
         return t;
     }
 
-    const QString& m_s;
+    QString m_text;
+    QByteArray m_bytes;
+    const QChar* m_s; // the text, which outlives every token
+    qsizetype m_size;
     qsizetype m_pos = 0;
     int m_line = 1;
 };
 
 // ---- parser: text to a tree of nodes ----
 
+// A file holds many values; what only sets, lists and binary data have is kept apart, so
+// that the others stay small.
 struct Value {
     enum Kind { Integer, String, Ident, Set, List, Binary } kind = Integer;
     qint64 integer = 0;
+    QStringView ident;
     QString text;
-    QStringList items;
-    QByteArray bytes;
+
+    struct Rare {
+        std::vector<QStringView> members; // a set's
+        QStringList items;                // a list's
+        QByteArray bytes;
+    };
+    std::unique_ptr<Rare> rare; // none for an empty set or list
+
+    Rare& more()
+    {
+        if (!rare) rare = std::make_unique<Rare>();
+        return *rare;
+    }
+    const Rare& less() const
+    {
+        static const Rare none;
+        return rare ? *rare : none;
+    }
 };
 
 struct PropertyEntry {
-    QString path;
+    QStringView path;
     Value value;
     int line = 0;
 };
 
 struct Node {
     QString name;
-    QString className;
+    QStringView className;
     int line = 0;
     std::vector<PropertyEntry> properties;
     std::vector<Node> children;
@@ -201,7 +274,7 @@ struct Node {
 
 class Parser {
 public:
-    explicit Parser(const QString& text) : m_lexer(text) { advance(); }
+    explicit Parser(const QString& text) : m_lexer(text), m_entries(kMaxFormNesting + 1) { advance(); }
 
     Node parse()
     {
@@ -214,17 +287,18 @@ private:
     [[noreturn]] void fail(const QString& problem) const { throw EFormError(m_tok.line, problem); }
     void advance() { m_tok = m_lexer.next(); }
     bool isSymbol(QChar c) const { return m_tok.kind == Tok::Symbol && m_tok.symbol == c; }
-    bool isWord(const char* word) const
+    bool isWord(QLatin1String word) const
     {
-        return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return m_tok.kind == Tok::Ident && m_tok.ident.size() == word.size() &&
+               m_tok.ident.compare(word, Qt::CaseInsensitive) == 0;
     }
-    QString expectIdent(const QString& what)
+    QStringView expectIdent(const QString& what)
     {
         if (m_tok.kind != Tok::Ident) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: %1 expected").arg(what)
                                                                   : QStringLiteral("%1 expected").arg(what));
-        QString text = m_tok.text;
+        const QStringView ident = m_tok.ident;
         advance();
-        return text;
+        return ident;
     }
     void expectSymbol(QChar c)
     {
@@ -238,69 +312,73 @@ private:
         if (++m_objects > kMaxFormObjects) fail(QStringLiteral("More than %1 objects").arg(kMaxFormObjects));
         Node node;
         node.line = m_tok.line;
-        if (!isWord("object")) fail(QStringLiteral("'object' expected"));
+        if (!isWord(QLatin1String("object"))) fail(QStringLiteral("'object' expected"));
         advance();
         node.className = expectIdent(QStringLiteral("Object name"));
         if (isSymbol(QLatin1Char(':'))) {
             advance();
-            node.name = node.className;
+            node.name = node.className.toString();
             node.className = expectIdent(QStringLiteral("Class name"));
         }
+        // Entries gather in a buffer kept for the depth, so that a node's list is allocated once.
+        // Indexed anew each time: the nested objects use buffers of their own.
+        m_entries[depth].clear();
         for (;;) {
             if (m_tok.kind == Tok::End) fail(QStringLiteral("Unexpected end of file: 'end' expected"));
-            if (isWord("end")) {
+            if (isWord(QLatin1String("end"))) {
                 advance();
+                std::vector<PropertyEntry>& entries = m_entries[depth];
+                node.properties.reserve(entries.size());
+                for (PropertyEntry& entry : entries) node.properties.push_back(std::move(entry));
                 return node;
             }
-            if (isWord("object")) {
+            if (isWord(QLatin1String("object"))) {
                 node.children.push_back(object(depth + 1));
                 continue;
             }
-            PropertyEntry entry;
+            PropertyEntry& entry = m_entries[depth].emplace_back(); // read in place
             entry.line = m_tok.line;
             entry.path = expectIdent(QStringLiteral("Property name"));
             expectSymbol(QLatin1Char('='));
-            entry.value = value();
-            node.properties.push_back(std::move(entry));
+            value(entry.value);
         }
     }
 
     QString stringExpression()
     {
-        QString text = m_tok.text;
+        QString text = m_lexer.takeText();
         advance();
         while (isSymbol(QLatin1Char('+'))) {
             advance();
             if (m_tok.kind != Tok::String) fail(QStringLiteral("String expected after '+'"));
-            text += m_tok.text;
+            text += m_lexer.takeText();
             advance();
         }
         return text;
     }
 
-    Value value()
+    void value(Value& v)
     {
-        Value v;
         switch (m_tok.kind) {
         case Tok::Integer:
             v.kind = Value::Integer;
             v.integer = m_tok.integer;
             advance();
-            return v;
+            return;
         case Tok::String:
             v.kind = Value::String;
             v.text = stringExpression();
-            return v;
+            return;
         case Tok::Ident:
             v.kind = Value::Ident;
-            v.text = m_tok.text;
+            v.ident = m_tok.ident;
             advance();
-            return v;
+            return;
         case Tok::Binary:
             v.kind = Value::Binary;
-            v.bytes = m_tok.bytes;
+            v.more().bytes = m_lexer.takeBytes();
             advance();
-            return v;
+            return;
         case Tok::End:
             fail(QStringLiteral("Unexpected end of file: value expected"));
         case Tok::Symbol:
@@ -310,12 +388,12 @@ private:
             v.kind = Value::Set;
             advance();
             while (!isSymbol(QLatin1Char(']'))) {
-                v.items << expectIdent(QStringLiteral("Set member"));
+                v.more().members.push_back(expectIdent(QStringLiteral("Set member")));
                 if (isSymbol(QLatin1Char(','))) advance();
                 else if (!isSymbol(QLatin1Char(']'))) fail(QStringLiteral("',' or ']' expected"));
             }
             advance();
-            return v;
+            return;
         }
         if (isSymbol(QLatin1Char('('))) {
             v.kind = Value::List;
@@ -323,10 +401,10 @@ private:
             while (!isSymbol(QLatin1Char(')'))) {
                 if (m_tok.kind != Tok::String) fail(m_tok.kind == Tok::End ? QStringLiteral("Unexpected end of file: ')' expected")
                                                                            : QStringLiteral("String expected in list"));
-                v.items << stringExpression();
+                v.more().items << stringExpression();
             }
             advance();
-            return v;
+            return;
         }
         fail(QStringLiteral("Value expected"));
     }
@@ -334,14 +412,68 @@ private:
     Lexer m_lexer;
     Token m_tok;
     int m_objects = 0;
+    std::vector<std::vector<PropertyEntry>> m_entries; // by depth, 1 to kMaxFormNesting
 };
 
 // ---- plan: every entry checked and converted before anything is created ----
 
-struct Assignment {
+// Maps keyed by a name and looked up by a view into the text, so that a lookup makes no string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView name) const { return qHash(name); }
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+template <typename T>
+using ByName = std::unordered_map<QString, T, NameHash, NameEqual>;
+
+// Moc's accessor for the class that declares a property and the property's index there:
+// what QMetaProperty calls for a gadget, and for an object at the end of QObject::qt_metacall's
+// walk down every base class, which reading a form skips.
+struct Accessor {
+    QMetaObject::Data::StaticMetacallFunction call = nullptr;
+    int index = 0;
+
+    explicit Accessor(const QMetaProperty& property)
+    {
+        if (const QMetaObject* declaring = property.enclosingMetaObject()) {
+            call = declaring->d.static_metacall;
+            index = property.relativePropertyIndex();
+        }
+    }
+    // holder is the object or the gadget; data the value's storage.
+    void access(void* holder, QMetaObject::Call what, void* data) const
+    {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {data, nullptr, &status, &flags};
+        call(static_cast<QObject*>(holder), what, index, argv);
+    }
+};
+
+// What a property path names in a class; the same for every object of the class, so
+// worked out once per spelling.
+struct Target {
+    bool exists = false;
     QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
+    std::vector<Accessor> accessors; // one for each step of path
+    TStoredKind kind = TStoredKind::Other;
+    QMetaType type; // the property's own
+    // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
+    // A type of this file's own, so that the map's code stays out of the library's exports.
+    struct KnownValue {
+        QVariant value;
+    };
+    mutable ByName<KnownValue> knownValues;
+    mutable const ByName<KnownValue>::value_type* lastKnown = nullptr; // looked at before hashing
+};
+
+struct Assignment {
+    const Target* target = nullptr; // kept by the planner, which outlives the build
     QVariant value;
-    QString reference; // for a property naming another component
+    bool reference = false; // the property names another component; value holds its name
     int line = 0;
 };
 
@@ -365,9 +497,14 @@ public:
         p.cls = cls;
         p.name = node.name;
         p.line = node.line;
-        for (const PropertyEntry& entry : node.properties) p.assignments.push_back(assignment(meta, entry));
+        ClassTargets& targets = m_targets[&meta];
+        p.assignments.reserve(node.properties.size());
+        for (std::size_t i = 0; i < node.properties.size(); ++i)
+            p.assignments.push_back(assignment(target(targets, i, meta, node.properties[i].path), node.properties[i]));
+        targets.lastOrder.resize(std::min(targets.lastOrder.size(), node.properties.size()));
+        p.children.reserve(node.children.size());
         for (const Node& child : node.children) {
-            const TRegisteredClass* childClass = FindClass(child.className);
+            const TRegisteredClass* childClass = findClass(child.className);
             if (!childClass) throw EFormError(child.line, QStringLiteral("Class %1 not found").arg(child.className));
             p.children.push_back(plan(child, *childClass->metaObject, childClass));
         }
@@ -375,13 +512,24 @@ public:
     }
 
 private:
-    // What a property path names in a class; the same for every object of the class, so
-    // worked out once per spelling.
-    struct Target {
-        bool exists = false;
-        QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
-        TStoredKind kind = TStoredKind::Other;
+    using Targets = ByName<Target>; // node-based: assignments point at its targets
+    // A class's targets, and the order its last object listed them in: objects of a class
+    // mostly list the same properties in the same order, so an entry is compared with its
+    // counterpart there before it is hashed.
+    struct ClassTargets {
+        Targets byPath;
+        std::vector<const Targets::value_type*> lastOrder;
     };
+
+    const TRegisteredClass* findClass(QStringView name)
+    {
+        auto it = m_classes.find(name);
+        if (it == m_classes.end()) {
+            const QString key = name.toString();
+            it = m_classes.emplace(key, FindClass(key)).first;
+        }
+        return it->second;
+    }
 
     static Target resolve(const QMetaObject& meta, const QString& dottedPath)
     {
@@ -399,26 +547,62 @@ private:
         }
         t.exists = true;
         t.kind = StoredKindOf(t.path.last());
+        t.type = t.path.last().metaType();
+        for (const QMetaProperty& property : t.path) t.accessors.emplace_back(property);
         return t;
     }
 
-    const Target& target(const QMetaObject& meta, const QString& dottedPath)
+    // The target of an object's index-th entry.
+    static const Target& target(ClassTargets& known, std::size_t index, const QMetaObject& meta, QStringView dottedPath)
     {
-        QHash<QString, Target>& known = m_targets[&meta];
-        auto it = known.find(dottedPath);
-        if (it == known.end()) it = known.insert(dottedPath, resolve(meta, dottedPath));
-        return *it;
+        if (index < known.lastOrder.size() && known.lastOrder[index]->first == dottedPath)
+            return known.lastOrder[index]->second;
+        auto it = known.byPath.find(dottedPath);
+        if (it == known.byPath.end()) {
+            const QString key = dottedPath.toString();
+            it = known.byPath.emplace(key, resolve(meta, key)).first;
+        }
+        if (index < known.lastOrder.size()) known.lastOrder[index] = &*it;
+        else known.lastOrder.push_back(&*it);
+        return it->second;
     }
 
-    Assignment assignment(const QMetaObject& meta, const PropertyEntry& entry)
+    Assignment assignment(const Target& t, const PropertyEntry& entry)
     {
-        const Target& t = target(meta, entry.path);
         if (!t.exists) throw EFormError(entry.line, QStringLiteral("Property %1 does not exist").arg(entry.path));
         Assignment a;
         a.line = entry.line;
-        a.path = t.path;
-        convert(a, t.kind, entry);
+        a.target = &t;
+        QString setMembers;
+        const std::optional<QStringView> spelling = fixedSpelling(t.kind, entry.value, setMembers);
+        if (!spelling) {
+            convert(a, t.kind, entry);
+            return a;
+        }
+        if (!t.lastKnown || t.lastKnown->first != *spelling) {
+            auto known = t.knownValues.find(*spelling);
+            if (known == t.knownValues.end()) {
+                convert(a, t.kind, entry);
+                known = t.knownValues.emplace(spelling->toString(), Target::KnownValue{a.value}).first;
+            }
+            t.lastKnown = &*known;
+        }
+        a.value = t.lastKnown->second.value;
         return a;
+    }
+
+    // The spelling of a value that depends on nothing but the property, for values worth
+    // converting only once: identifiers, and a set's members.
+    static std::optional<QStringView> fixedSpelling(TStoredKind kind, const Value& v, QString& setMembers)
+    {
+        if (kind == TStoredKind::Set && v.kind == Value::Set) {
+            for (QStringView member : v.less().members) setMembers.append(member).append(QLatin1Char(','));
+            return QStringView(setMembers);
+        }
+        if (v.kind == Value::Ident && (kind == TStoredKind::Color || kind == TStoredKind::Cursor ||
+                                       kind == TStoredKind::Enum || kind == TStoredKind::Bool))
+            return v.ident;
+        return std::nullopt;
     }
 
     [[noreturn]] static void wrongType(const PropertyEntry& entry)
@@ -434,51 +618,54 @@ private:
 
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
-        const QMetaProperty& property = a.path.constLast(); // a shared list, not to be copied
-        const QMetaType type = property.metaType();
+        const QMetaProperty& property = a.target->path.constLast();
+        const QMetaType type = a.target->type;
         const Value& v = entry.value;
         QVariant result;
         if (kind == TStoredKind::SubObject) {
             throw EFormError(entry.line, QStringLiteral("Property %1 takes no value of its own").arg(entry.path));
         } else if (kind == TStoredKind::Event) {
             if (v.kind != Value::Ident) wrongType(entry);
-            const auto it = m_handlers.constFind(v.text);
+            const QString handler = v.ident.toString();
+            const auto it = m_handlers.constFind(handler);
             if (it == m_handlers.constEnd())
-                throw EFormError(entry.line, QStringLiteral("Handler %1 for %2 not found").arg(v.text, entry.path));
+                throw EFormError(entry.line, QStringLiteral("Handler %1 for %2 not found").arg(handler, entry.path.toString()));
             if (it->metaType() != type)
-                throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(v.text, entry.path));
+                throw EFormError(entry.line, QStringLiteral("Handler %1 does not fit %2").arg(handler, entry.path.toString()));
             result = *it;
         } else if (kind == TStoredKind::Reference) {
             if (v.kind != Value::Ident) wrongType(entry);
-            if (!m_names.contains(v.text))
-                throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(v.text));
-            a.reference = v.text;
+            const QString name = v.ident.toString();
+            if (!m_names.contains(name))
+                throw EFormError(entry.line, QStringLiteral("Component %1 not found").arg(name));
+            a.reference = true;
+            a.value = name;
             return;
         } else if (kind == TStoredKind::Color) {
             std::optional<TColor> color;
-            if (v.kind == Value::Ident) color = IdentToColor(v.text);
+            if (v.kind == Value::Ident) color = IdentToColor(v.ident.toString());
             else if (v.kind == Value::Integer) color = IntegerToColor(v.integer);
             if (!color) wrongType(entry);
             result = QVariant::fromValue(*color);
         } else if (kind == TStoredKind::Cursor) {
             std::optional<TCursor> cursor;
-            if (v.kind == Value::Ident) cursor = IdentToCursor(v.text);
+            if (v.kind == Value::Ident) cursor = IdentToCursor(v.ident.toString());
             else if (v.kind == Value::Integer) cursor = IntegerToCursor(v.integer);
             if (!cursor) wrongType(entry);
             result = QVariant::fromValue(*cursor);
         } else if (kind == TStoredKind::Set) {
             if (v.kind != Value::Set) wrongType(entry);
             int bits = 0;
-            for (const QString& item : v.items) {
+            for (QStringView member : v.less().members) {
                 bool ok = false;
-                bits |= property.enumerator().keyToValue(item.toLatin1().constData(), &ok);
+                bits |= property.enumerator().keyToValue(member.toLatin1().constData(), &ok);
                 if (!ok) wrongType(entry);
             }
             result = QVariant(bits);
         } else if (kind == TStoredKind::Enum) {
             if (v.kind == Value::Ident) {
                 bool ok = false;
-                const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
+                const int value = property.enumerator().keyToValue(v.ident.toLatin1().constData(), &ok);
                 if (!ok) wrongType(entry);
                 result = QVariant(value);
             } else {
@@ -489,8 +676,8 @@ private:
             switch (type.id()) {
             case QMetaType::Bool:
                 if (v.kind != Value::Ident) wrongType(entry);
-                if (v.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) result = true;
-                else if (v.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
+                if (v.ident.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) result = true;
+                else if (v.ident.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
                 else wrongType(entry);
                 break;
             case QMetaType::Int:
@@ -502,11 +689,11 @@ private:
                 break;
             case QMetaType::QStringList:
                 if (v.kind != Value::List) wrongType(entry);
-                result = v.items;
+                result = v.less().items;
                 break;
             case QMetaType::QByteArray:
                 if (v.kind != Value::Binary) wrongType(entry);
-                result = v.bytes;
+                result = v.less().bytes;
                 break;
             default:
                 wrongType(entry);
@@ -522,7 +709,8 @@ private:
     struct ClassHash {
         std::size_t operator()(const QMetaObject* meta) const { return std::hash<const QMetaObject*>()(meta); }
     };
-    std::unordered_map<const QMetaObject*, QHash<QString, Target>, ClassHash> m_targets;
+    std::unordered_map<const QMetaObject*, ClassTargets, ClassHash> m_targets;
+    ByName<const TRegisteredClass*> m_classes;
 };
 
 void collectNames(const Node& node, QSet<QString>& names)
@@ -544,7 +732,7 @@ public:
             m_loading.push_back(object);
         }
         for (const Assignment& a : plan.assignments) {
-            if (!a.reference.isEmpty()) {
+            if (a.reference) {
                 m_references.push_back({object, &a});
                 continue;
             }
@@ -560,13 +748,14 @@ public:
     void resolveReferences()
     {
         for (const auto& [object, a] : m_references) {
-            QObject* target = m_root->objectName() == a->reference ? m_root
-                                                                  : m_root->findChild<QObject*>(a->reference);
-            if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(a->reference));
-            QVariant value(a->path.last().metaType(), nullptr);
+            const QString name = a->value.toString();
+            QObject* target = m_root->objectName() == name ? m_root : m_root->findChild<QObject*>(name);
+            if (!target) throw EFormError(a->line, QStringLiteral("Component %1 not found").arg(name));
+            const QMetaType type = a->target->type;
+            QVariant value(type, nullptr);
             value.setValue(target);
-            if (!value.convert(a->path.last().metaType()))
-                throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(a->reference));
+            if (!value.convert(type))
+                throw EFormError(a->line, QStringLiteral("Component %1 has the wrong class").arg(name));
             apply(object, *a, value);
         }
     }
@@ -582,20 +771,37 @@ public:
 private:
     static void apply(QObject* object, const Assignment& a, const QVariant& value)
     {
+        const QList<QMetaProperty>& path = a.target->path;
+        const std::vector<Accessor>& accessors = a.target->accessors;
         // The first step is the object's own property; the rest are style objects' fields.
         void* style = nullptr;
-        for (qsizetype i = 0; i + 1 < a.path.size(); ++i) {
-            style = SubObjectOf(i == 0 ? a.path[i].read(object) : a.path[i].readOnGadget(style));
-            if (!style) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(a.path[i].name())));
+        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+            if (accessors[i].call) {
+                // The property's value is a pointer to the style object.
+                void* next = nullptr;
+                accessors[i].access(i == 0 ? static_cast<void*>(object) : style, QMetaObject::ReadProperty, &next);
+                style = next;
+            } else {
+                style = SubObjectOf(i == 0 ? path[i].read(object) : path[i].readOnGadget(style));
+            }
+            if (!style) throw EFormError(a.line, QStringLiteral("Property %1 is empty").arg(QLatin1String(path[i].name())));
         }
         bool written = false;
         try {
-            written = style ? a.path.last().writeOnGadget(style, value) : a.path.last().write(object, value);
+            const QMetaType type = a.target->type;
+            if (accessors.back().call && value.metaType() == type && type != QMetaType::fromType<QVariant>()) {
+                // Setters take their argument by value or by const reference: the value stays as it is.
+                accessors.back().access(style ? style : static_cast<void*>(object), QMetaObject::WriteProperty,
+                                        const_cast<void*>(value.constData()));
+                written = true;
+            } else {
+                written = style ? path.last().writeOnGadget(style, value) : path.last().write(object, value);
+            }
         } catch (const Exception& e) {
             throw EFormError(a.line, e.Message());
         }
         if (!written)
-            throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(a.path.last().name())));
+            throw EFormError(a.line, QStringLiteral("Invalid property value for %1").arg(QLatin1String(path.last().name())));
     }
 
     QObject* m_root;
@@ -629,11 +835,12 @@ void buildInto(QObject* root, const Plan& plan)
 std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers)
 {
     const Node root = parseText(text);
-    const TRegisteredClass* cls = FindClass(root.className);
+    const TRegisteredClass* cls = FindClass(root.className.toString());
     if (!cls) throw EFormError(root.line, QStringLiteral("Class %1 not found").arg(root.className));
     QSet<QString> names;
     collectNames(root, names);
-    const Plan plan = Planner(handlers, names).plan(root, *cls->metaObject, cls);
+    Planner planner(handlers, names); // kept while building: the plan points into it
+    const Plan plan = planner.plan(root, *cls->metaObject, cls);
 
     std::unique_ptr<QObject> object(cls->create(parent));
     object->setObjectName(root.name);
@@ -646,11 +853,12 @@ void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& 
     const Node node = parseText(text);
     const QString rootClass = ClassNameOf(*root->metaObject());
     if (node.className != rootClass)
-        throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className));
+        throw EFormError(node.line, QStringLiteral("Class %1 expected, found %2").arg(rootClass, node.className.toString()));
     QSet<QString> names;
     collectNames(node, names);
     for (const QObject* existing : root->findChildren<QObject*>()) names.insert(existing->objectName());
-    const Plan plan = Planner(handlers, names).plan(node, *root->metaObject(), nullptr);
+    Planner planner(handlers, names); // kept while building: the plan points into it
+    const Plan plan = planner.plan(node, *root->metaObject(), nullptr);
 
     const QObjectList existing = root->children();
     const QSet<QObject*> before(existing.begin(), existing.end());

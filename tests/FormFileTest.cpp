@@ -7,6 +7,7 @@
 #include <StandardClasses.h>
 #include <StdCtrls.h>
 #include <ClassRegistry.h>
+#include <Published.h>
 #include <ZelvoCirc.h>
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
@@ -173,6 +174,9 @@ private slots:
     void defaultRectangleStoresPositionFontsAndTemplate();
     void everythingRoundTripsExactly();
     void readingUsesSettersWithoutResize();
+    void readerWritesAsQtPropertyWriteDoes_data();
+    void readerWritesAsQtPropertyWriteDoes();
+    void objectsOfOneClassReadAsEachAlone();
     void pictureRoundTrips();
     void badFiles_data();
     void badFiles();
@@ -260,6 +264,81 @@ void FormFileTest::readingUsesSettersWithoutResize()
     QCOMPARE(recorder.resizes, 0);
     rect->SetLeft(101);
     QCOMPARE(recorder.resizes, 1);
+}
+
+void FormFileTest::readerWritesAsQtPropertyWriteDoes_data()
+{
+    QTest::addColumn<QString>("line"); // as the control writes it back
+    QTest::addColumn<QString>("path");
+    QTest::newRow("int") << "BoxSize = 7" << "BoxSize";
+    QTest::newRow("bool") << "DisplayInfo = True" << "DisplayInfo";
+    QTest::newRow("enum") << "BoxPos = dbpOutside" << "BoxPos";
+    QTest::newRow("set") << "Anchors = [akLeft, akRight, akBottom]" << "Anchors";
+    QTest::newRow("colour") << "NormalBrush.Color = clSkyBlue" << "NormalBrush.Color";
+    QTest::newRow("cursor") << "Cursor = crHandPoint" << "Cursor";
+    QTest::newRow("string") << "Hint = 'Drag me'" << "Hint";
+    QTest::newRow("event") << "OnResize = srResize" << "OnResize";
+    QTest::newRow("reference") << "PopupMenu = Menu1" << "PopupMenu";
+    QTest::newRow("sub-object field") << "NormalPen.Width = 3" << "NormalPen.Width";
+    QTest::newRow("sub-object enum") << "NormalDisplayFont.Charset = EASTEUROPE_CHARSET" << "NormalDisplayFont.Charset";
+}
+
+// The reader reaches a control's own properties through moc's accessor for the declaring
+// class; the value it wrote, copied to a twin through QMetaProperty's general write, stores
+// the same.
+void FormFileTest::readerWritesAsQtPropertyWriteDoes()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, path);
+    Recorder recorder;
+    const QString text = QStringLiteral("object Form: TSampleList\n"
+                                        "  object Menu1: TPopupMenu\n"
+                                        "  end\n"
+                                        "  object sr: TZelvoRect\n"
+                                        "    %1\n"
+                                        "  end\n"
+                                        "  object twin: TZelvoRect\n"
+                                        "  end\n"
+                                        "end\n").arg(line);
+    const std::unique_ptr<QObject> form = ReadComponent(text, nullptr, recorder.handlers());
+    auto* read = form->findChild<TZelvoRect*>(QStringLiteral("sr"));
+    auto* twin = form->findChild<TZelvoRect*>(QStringLiteral("twin"));
+    QVERIFY(read && twin);
+
+    const QStringList parts = path.split(QLatin1Char('.'));
+    const QMetaProperty own = FindPublishedProperty(TZelvoRect::staticMetaObject, parts[0]);
+    QVERIFY(own.isValid());
+    if (parts.size() == 1) {
+        QVERIFY(own.write(twin, own.read(read)));
+    } else {
+        const QMetaProperty field = FindPublishedProperty(*own.metaType().metaObject(), parts[1]);
+        QVERIFY(field.isValid());
+        QVERIFY(field.writeOnGadget(SubObjectOf(own.read(twin)), field.readOnGadget(SubObjectOf(own.read(read)))));
+    }
+    const QString written = WriteComponent(read);
+    QVERIFY(written.contains(QLatin1String("  ") + line + QLatin1Char('\n')));
+    QCOMPARE(WriteComponent(twin).replace(QLatin1String("object twin"), QLatin1String("object sr")), written);
+}
+
+// Objects of one class that list their properties in other orders, with other values, read
+// as each does alone in a file of its own.
+void FormFileTest::objectsOfOneClassReadAsEachAlone()
+{
+    const QStringList blocks = {
+        "object a: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = True\n  NormalPen.Color = clRed\n  Anchors = [akLeft]\nend\n",
+        "object b: TZelvoRect\n  DisplayInfo = False\n  BoxPos = dbpInside\n  NormalPen.Color = clBlue\n"
+        "  Anchors = [akTop, akRight]\n  NormalPen.Width = 2\nend\n",
+        "object c: TZelvoRect\n  BoxPos = dbpOutside\n  Anchors = [akTop, akRight]\n  NormalPen.Color = $00102030\nend\n",
+        "object d: TZelvoRect\n  BoxPos = dbpOutside\n  DisplayInfo = true\n  Anchors = []\nend\n",
+        "OBJECT e: TZelvoRect\n  NormalPen.Width = 4\n  NormalPen.Color = clRed\nEnd\n"};
+    const std::unique_ptr<QObject> form =
+        ReadComponent(QStringLiteral("object Form: TSampleList\n") + blocks.join(QString()) + QStringLiteral("end\n"), nullptr);
+    for (const QString& block : blocks) {
+        const std::unique_ptr<QObject> alone = ReadComponent(block, nullptr);
+        const auto* together = form->findChild<QObject*>(alone->objectName());
+        QVERIFY(together);
+        QCOMPARE(WriteComponent(together), WriteComponent(alone.get()));
+    }
 }
 
 void FormFileTest::pictureRoundTrips()
