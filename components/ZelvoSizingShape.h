@@ -243,7 +243,8 @@ protected:
 
     /// Whether p is within reach of the box whose reference point is c.
     bool PointInBox(TPoint p, TPoint c) const;
-    /// Moves and resizes the control in one bounds change.
+    /// Moves and resizes the control as a mouse drag does: each changed coordinate that the
+    /// minimum size allows is set in turn, with its own Resize(); the widget is placed once.
     void ApplyBounds(int left, int top, int width, int height);
 
     /// Inset of the outline from the bounds on each side, from BoxPos.
