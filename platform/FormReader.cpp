@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "Cursor.h"
 #include "Loadable.h"
+#include "PropertyAccessor_p.h"
 #include "Published.h"
 
 #include <QMetaEnum>
@@ -429,36 +430,12 @@ struct NameEqual {
 template <typename T>
 using ByName = std::unordered_map<QString, T, NameHash, NameEqual>;
 
-// Moc's accessor for the class that declares a property and the property's index there:
-// what QMetaProperty calls for a gadget, and for an object at the end of QObject::qt_metacall's
-// walk down every base class, which reading a form skips.
-struct Accessor {
-    QMetaObject::Data::StaticMetacallFunction call = nullptr;
-    int index = 0;
-
-    explicit Accessor(const QMetaProperty& property)
-    {
-        if (const QMetaObject* declaring = property.enclosingMetaObject()) {
-            call = declaring->d.static_metacall;
-            index = property.relativePropertyIndex();
-        }
-    }
-    // holder is the object or the gadget; data the value's storage.
-    void access(void* holder, QMetaObject::Call what, void* data) const
-    {
-        int status = -1;
-        int flags = 0;
-        void* argv[] = {data, nullptr, &status, &flags};
-        call(static_cast<QObject*>(holder), what, index, argv);
-    }
-};
-
 // What a property path names in a class; the same for every object of the class, so
 // worked out once per spelling.
 struct Target {
     bool exists = false;
     QList<QMetaProperty> path; // sub-objects to walk through, then the property itself
-    std::vector<Accessor> accessors; // one for each step of path
+    std::vector<PropertyAccessor> accessors; // one for each step of path
     TStoredKind kind = TStoredKind::Other;
     QMetaType type; // the property's own
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
@@ -772,7 +749,7 @@ private:
     static void apply(QObject* object, const Assignment& a, const QVariant& value)
     {
         const QList<QMetaProperty>& path = a.target->path;
-        const std::vector<Accessor>& accessors = a.target->accessors;
+        const std::vector<PropertyAccessor>& accessors = a.target->accessors;
         // The first step is the object's own property; the rest are style objects' fields.
         void* style = nullptr;
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
@@ -789,7 +766,7 @@ private:
         bool written = false;
         try {
             const QMetaType type = a.target->type;
-            if (accessors.back().call && value.metaType() == type && type != QMetaType::fromType<QVariant>()) {
+            if (accessors.back().call && value.metaType() == type) {
                 // Setters take their argument by value or by const reference: the value stays as it is.
                 accessors.back().access(style ? style : static_cast<void*>(object), QMetaObject::WriteProperty,
                                         const_cast<void*>(value.constData()));

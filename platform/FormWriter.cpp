@@ -3,11 +3,13 @@
 #include "ClassRegistry.h"
 #include "Color.h"
 #include "Cursor.h"
+#include "PropertyAccessor_p.h"
 #include "Published.h"
 
 #include <QHash>
 #include <QMetaEnum>
 #include <QObject>
+#include <QStringBuilder>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -16,25 +18,35 @@ namespace Zelvo {
 
 namespace {
 
+bool isPrintableAscii(QChar c) { return c.unicode() >= 32 && c.unicode() < 127; }
+
 // A string as quoted runs of printable ASCII joined with #N codes for everything else,
 // so that any text survives a round trip whatever the file's encoding.
-QString quote(const QString& text)
+QString quote(QStringView text)
 {
     if (text.isEmpty()) return QStringLiteral("''");
     QString out;
+    out.reserve(text.size() + 2);
     bool inQuotes = false;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u >= 32 && u < 127) {
-            if (!inQuotes) out += QLatin1Char('\'');
-            inQuotes = true;
-            out += c;
-            if (c == QLatin1Char('\'')) out += c;
-        } else {
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isPrintableAscii(text[i])) {
             if (inQuotes) out += QLatin1Char('\'');
             inQuotes = false;
-            out += QLatin1Char('#') + QString::number(u);
+            out += QLatin1Char('#') + QString::number(text[i].unicode());
+            ++i;
+            continue;
         }
+        if (!inQuotes) out += QLatin1Char('\'');
+        inQuotes = true;
+        // The run up to the next quote or code goes in whole; a quote goes in doubled.
+        qsizetype end = i;
+        while (end < text.size() && isPrintableAscii(text[end]) && text[end] != QLatin1Char('\'')) ++end;
+        out += text.mid(i, end - i);
+        if (end < text.size() && text[end] == QLatin1Char('\'')) {
+            out += QLatin1String("''");
+            ++end;
+        }
+        i = end;
     }
     if (inQuotes) out += QLatin1Char('\'');
     return out;
@@ -64,15 +76,35 @@ QString formatList(const QStringList& items, const QString& indent)
     return out + QLatin1Char(')');
 }
 
-QString formatValue(const QMetaProperty& property, TStoredKind kind, const QVariant& value, const QString& indent)
+// An enumeration's or a set's value as a number, read straight from its storage where the
+// type says how, rather than through QVariant's conversions.
+int enumValue(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    const void* data = value.constData();
+    if (type.flags().testFlag(QMetaType::IsEnumeration)) {
+        const bool isUnsigned = type.flags().testFlag(QMetaType::IsUnsignedEnumeration);
+        switch (type.sizeOf()) {
+        case 1: return isUnsigned ? *static_cast<const quint8*>(data) : *static_cast<const qint8*>(data);
+        case 2: return isUnsigned ? *static_cast<const quint16*>(data) : *static_cast<const qint16*>(data);
+        case 4: return *static_cast<const qint32*>(data);
+        default: break;
+        }
+    }
+    return value.toInt();
+}
+
+// enumerator is the property's own, for a set or an enumeration.
+QString formatValue(const QMetaEnum& enumerator, TStoredKind kind, const QVariant& value, const QString& indent)
 {
     switch (kind) {
     case TStoredKind::Color: return ColorToString(value.value<TColor>());
     case TStoredKind::Cursor: return CursorToString(value.value<TCursor>());
-    case TStoredKind::Set: return formatSet(property.enumerator(), value.toInt());
+    case TStoredKind::Set: return formatSet(enumerator, enumValue(value));
     case TStoredKind::Enum: {
-        const char* key = property.enumerator().valueToKey(value.toInt());
-        return key ? QString::fromLatin1(key) : QString::number(value.toInt());
+        const int number = enumValue(value);
+        const char* key = enumerator.valueToKey(number);
+        return key ? QString::fromLatin1(key) : QString::number(number);
     }
     case TStoredKind::Event: return EventHandlerName(value);
     case TStoredKind::Reference: {
@@ -83,7 +115,7 @@ QString formatValue(const QMetaProperty& property, TStoredKind kind, const QVari
     case TStoredKind::String: return quote(value.toString());
     case TStoredKind::StringList: return formatList(value.toStringList(), indent);
     case TStoredKind::Binary: return formatBinary(value.toByteArray(), indent);
-    case TStoredKind::Int:
+    case TStoredKind::Int: return QString::number(*static_cast<const int*>(value.constData()));
     case TStoredKind::Other:
     case TStoredKind::SubObject: break;
     }
@@ -95,16 +127,49 @@ struct Source {
     const QObject* object = nullptr;
     const void* style = nullptr;
     bool valid() const { return object || style; }
+    void* holder() const { return const_cast<void*>(object ? static_cast<const void*>(object) : style); }
     QVariant read(const QMetaProperty& property) const
     {
         return object ? property.read(object) : property.readOnGadget(style);
     }
 };
 
-// The style object an owner keeps in a sub-object property, or none.
-Source subObjectOf(const Source& owner, const QMetaProperty& property)
+// Reads one property of one class from object after object into the same value, through
+// moc's accessor where there is one: writing a form reads every stored property of every
+// object, most of them only to find them at their defaults.
+class PropertyReader {
+public:
+    explicit PropertyReader(const QMetaProperty& property)
+        : m_property(property), m_accessor(property), m_value(m_accessor.call ? QVariant(property.metaType()) : QVariant())
+    {
+    }
+    const QMetaProperty& property() const { return m_property; }
+    // Valid until the next read.
+    const QVariant& read(const Source& source)
+    {
+        if (!m_accessor.call) return m_value = source.read(m_property);
+        // The value is this reader's alone, never shared, so it is written in place.
+        m_accessor.access(source.holder(), QMetaObject::ReadProperty, const_cast<void*>(m_value.constData()));
+        return m_value;
+    }
+
+private:
+    QMetaProperty m_property;
+    PropertyAccessor m_accessor;
+    QVariant m_value;
+};
+
+// QVariant's equality, without the call through it when both hold the same type.
+bool sameValue(const QVariant& a, const QVariant& b)
 {
-    return {nullptr, SubObjectOf(owner.read(property))};
+    const QMetaType type = a.metaType();
+    return type.isValid() && type == b.metaType() ? type.equals(a.constData(), b.constData()) : a == b;
+}
+
+// The style object an owner keeps in a sub-object property, or none.
+Source subObjectOf(const Source& owner, PropertyReader& reader)
+{
+    return {nullptr, SubObjectOf(reader.read(owner))};
 }
 
 // A hash of this file's own, so that the maps' code stays out of the library's exports.
@@ -117,11 +182,13 @@ struct Layout;
 // One stored property of a class at one place in the file (a component's own property, or
 // a field of one of its style objects), with all that does not depend on the object.
 struct StoredProperty {
-    QMetaProperty property;
+    explicit StoredProperty(const QMetaProperty& property) : reader(property) {}
+    PropertyReader reader;
     TStoredKind kind = TStoredKind::Other;
-    QString name;              // with the sub-object's prefix: "NormalPen.Color"
-    bool conditional = false;  // a flag of the object may leave it out
-    bool always = false;       // written even at its default
+    QString name;                          // with the sub-object's prefix: "NormalPen.Color"
+    QMetaEnum enumerator;                  // for a set or an enumeration
+    std::optional<PropertyReader> unless;  // the object's flag that leaves it out when set
+    bool always = false;                   // written even at its default
     std::optional<QVariant> defaultValue; // in a new object; none when there is no new object
     Source referenceSub;                  // for a sub-object: the new object's own
     std::unique_ptr<Layout> fields;       // for a sub-object: its fields, made when first written
@@ -138,14 +205,14 @@ std::unique_ptr<Layout> makeLayout(const QMetaObject& meta, const Source& refere
     auto layout = std::make_unique<Layout>();
     for (const QMetaProperty& property : PublishedProperties(meta)) {
         if (!property.isStored() || !property.isReadable()) continue;
-        StoredProperty p;
-        p.property = property;
+        StoredProperty p(property);
         p.kind = StoredKindOf(property);
+        if (p.kind == TStoredKind::Set || p.kind == TStoredKind::Enum) p.enumerator = property.enumerator();
         p.name = prefix + QLatin1String(property.name());
-        p.conditional = IsStoredConditionally(meta, property);
+        if (const QMetaProperty flag = StoredUnlessFlag(meta, property); flag.isValid()) p.unless.emplace(flag);
         p.always = IsAlwaysStored(meta, property.name());
         if (p.kind == TStoredKind::SubObject) {
-            if (reference.valid()) p.referenceSub = subObjectOf(reference, property);
+            if (reference.valid()) p.referenceSub = subObjectOf(reference, p.reader);
             p.name += QLatin1Char('.');
         } else if (reference.valid()) {
             p.defaultValue = reference.read(property);
@@ -188,27 +255,23 @@ private:
     void writeProperties(const Source& source, Layout& layout, const QString& indent)
     {
         for (StoredProperty& p : layout.properties) {
-            if (p.conditional && source.object && !IsStoredNow(source.object, p.property)) continue;
+            if (p.unless && source.object && p.unless->read(source).toBool()) continue;
             if (p.kind == TStoredKind::SubObject) {
-                const Source sub = subObjectOf(source, p.property);
+                const Source sub = subObjectOf(source, p.reader);
                 if (sub.valid()) writeProperties(sub, fieldsOf(p), indent);
                 continue;
             }
-            const QVariant value = source.read(p.property);
-            if (!p.always && p.defaultValue && *p.defaultValue == value) continue;
-            const QString text = formatValue(p.property, p.kind, value, indent);
+            const QVariant& value = p.reader.read(source);
+            if (!p.always && p.defaultValue && sameValue(*p.defaultValue, value)) continue;
+            const QString text = formatValue(p.enumerator, p.kind, value, indent);
             if (text.isEmpty() && (p.kind == TStoredKind::Event || p.kind == TStoredKind::Reference)) continue;
-            m_out += indent;
-            m_out += p.name;
-            m_out += QLatin1String(" = ");
-            m_out += text;
-            m_out += QLatin1Char('\n');
+            m_out += indent % p.name % QLatin1String(" = ") % text % QLatin1Char('\n');
         }
     }
 
     static Layout& fieldsOf(StoredProperty& p)
     {
-        if (!p.fields) p.fields = makeLayout(*p.property.metaType().metaObject(), p.referenceSub, p.name);
+        if (!p.fields) p.fields = makeLayout(*p.reader.property().metaType().metaObject(), p.referenceSub, p.name);
         return *p.fields;
     }
 

@@ -156,6 +156,13 @@ bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& propert
     return published(meta).storedUnless.contains(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
 }
 
+QMetaProperty StoredUnlessFlag(const QMetaObject& meta, const QMetaProperty& property)
+{
+    const auto& unless = published(meta).storedUnless;
+    const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
+    return it == unless.constEnd() ? QMetaProperty() : meta.property(meta.indexOfProperty(it->constData()));
+}
+
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)
 {
     return published(meta).alwaysStored.contains(QByteArray::fromRawData(property, qstrlen(property)));

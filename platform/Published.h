@@ -39,6 +39,8 @@ ZELVO_PLATFORM_EXPORT TStoredKind StoredKindOf(const QMetaProperty& property);
 /// Whether the class names a flag that leaves the property out when set (Q_CLASSINFO
 /// "StoredUnless:<property>"), so that IsStoredNow depends on the object.
 ZELVO_PLATFORM_EXPORT bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& property);
+/// The class's flag property that leaves the property out when set, or an invalid one.
+ZELVO_PLATFORM_EXPORT QMetaProperty StoredUnlessFlag(const QMetaObject& meta, const QMetaProperty& property);
 
 /// Whether the class marks the property as having no stored default.
 ZELVO_PLATFORM_EXPORT bool IsAlwaysStored(const QMetaObject& meta, const char* property);

@@ -174,6 +174,8 @@ private slots:
     void defaultRectangleStoresPositionFontsAndTemplate();
     void everythingRoundTripsExactly();
     void readingUsesSettersWithoutResize();
+    void flagLeavesPropertyOut_data();
+    void flagLeavesPropertyOut();
     void readerWritesAsQtPropertyWriteDoes_data();
     void readerWritesAsQtPropertyWriteDoes();
     void objectsOfOneClassReadAsEachAlone();
@@ -264,6 +266,29 @@ void FormFileTest::readingUsesSettersWithoutResize()
     QCOMPARE(recorder.resizes, 0);
     rect->SetLeft(101);
     QCOMPARE(recorder.resizes, 1);
+}
+
+void FormFileTest::flagLeavesPropertyOut_data()
+{
+    QTest::addColumn<bool>("parentShowHint");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("taken from the parent") << true << false;
+    QTest::newRow("own") << false << true;
+}
+
+// ShowHint is written only while ParentShowHint is off, whatever its value.
+void FormFileTest::flagLeavesPropertyOut()
+{
+    QFETCH(bool, parentShowHint);
+    QFETCH(bool, stored);
+    TZelvoRect parent;
+    auto* rect = new TZelvoRect(&parent);
+    rect->setObjectName(QStringLiteral("sr"));
+    rect->SetShowHint(true);
+    rect->SetParentShowHint(parentShowHint);
+    const QString written = WriteComponent(rect);
+    QCOMPARE(written.contains(QLatin1String("  ShowHint = True\n")), stored);
+    QCOMPARE(written.contains(QLatin1String("  ParentShowHint = False\n")), !parentShowHint);
 }
 
 void FormFileTest::readerWritesAsQtPropertyWriteDoes_data()
