@@ -271,9 +271,14 @@ void scaleLoop(benchmark::State& state, Make make)
         container->render(&surface);
         return container;
     };
-    // The first control of a kind loads fonts and builds class data; keep that out of the figure.
-    fill(1);
+    // The first control of a kind loads fonts and builds class data, and the first round at
+    // a size grows the heap to hold it (page by page, on the kernel's time): neither is the
+    // cost of making controls, so one untimed round at the run's own size goes first. The
+    // kinds run one after the other, so without it a kind would inherit the heap the
+    // previous run grew and seem to scale better.
+    auto warmUp = fill(n);
     QCoreApplication::processEvents();
+    warmUp.reset();
     double bytes = 0;
     for (auto _ : state) {
         // mallinfo2 walks the allocator's free lists, which can take milliseconds: not timed.
@@ -284,8 +289,10 @@ void scaleLoop(benchmark::State& state, Make make)
         benchmark::DoNotOptimize(surface.constBits());
         state.PauseTiming();
         bytes = heapBytes() - before;
-        container.reset();
+        // Delivered first, the controls' pending events no longer make destroying them
+        // quadratic (see discardUntimed).
         QCoreApplication::processEvents();
+        container.reset();
         state.ResumeTiming();
     }
     state.counters["bytes_per_control"] = bytes / n;
@@ -390,7 +397,7 @@ constexpr int kFileIterations = 3;
 constexpr int kStartIterations = 5;
 constexpr int kScaleSizes[] = {100, 1000, 10000};
 // Fewer rounds of the largest, slowest size.
-int scaleIterations(int n) { return n == 10000 ? 2 : 5; }
+int scaleIterations(int n) { return n == 10000 ? 5 : 20; }
 
 // The goals each figure is held to: the most each ratio may be.
 constexpr double kPaintGoal = 1.2;
