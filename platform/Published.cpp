@@ -151,16 +151,27 @@ TStoredKind StoredKindOf(const QMetaProperty& property)
     }
 }
 
+namespace {
+
+// The name of the flag that leaves the property out when set, or null.
+const QByteArray* unlessFlagName(const QMetaObject& meta, const QMetaProperty& property)
+{
+    const auto& unless = published(meta).storedUnless;
+    const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
+    return it == unless.constEnd() ? nullptr : &*it;
+}
+
+} // namespace
+
 bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& property)
 {
-    return published(meta).storedUnless.contains(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
+    return unlessFlagName(meta, property) != nullptr;
 }
 
 QMetaProperty StoredUnlessFlag(const QMetaObject& meta, const QMetaProperty& property)
 {
-    const auto& unless = published(meta).storedUnless;
-    const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
-    return it == unless.constEnd() ? QMetaProperty() : meta.property(meta.indexOfProperty(it->constData()));
+    const QByteArray* flag = unlessFlagName(meta, property);
+    return flag ? meta.property(meta.indexOfProperty(flag->constData())) : QMetaProperty();
 }
 
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)
@@ -171,9 +182,8 @@ bool IsAlwaysStored(const QMetaObject& meta, const char* property)
 bool IsStoredNow(const QObject* object, const QMetaProperty& property)
 {
     if (!property.isStored() || !property.isReadable()) return false;
-    const auto& unless = published(*object->metaObject()).storedUnless;
-    const auto it = unless.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
-    return it == unless.constEnd() || !object->property(it->constData()).toBool();
+    const QByteArray* flag = unlessFlagName(*object->metaObject(), property);
+    return !flag || !object->property(flag->constData()).toBool();
 }
 
 } // namespace Zelvo
