@@ -54,8 +54,8 @@ TGraphicControl::TGraphicControl(QWidget* owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
-    const QRect g = geometry();
-    m_bounds = {g.x(), g.y(), g.width(), g.height()};
+    m_placed = geometry();
+    m_bounds = {m_placed.x(), m_placed.y(), m_placed.width(), m_placed.height()};
 }
 
 TGraphicControl::~TGraphicControl() = default;
@@ -84,7 +84,7 @@ void TGraphicControl::SetHelpContext(int context)
 
 void TGraphicControl::changeBounds(const Bounds& bounds)
 {
-    if (bounds == m_bounds) return;
+    if (bounds == this->bounds()) return;
     m_bounds = bounds;
     // A second request for a widget Qt already repaints would cost a pass over the dirty
     // widgets on every step of a drag.
@@ -141,6 +141,7 @@ bool TGraphicControl::setWidgetGeometry(const QRect& target)
         setGeometry(target);
     }
     m_placing = false;
+    m_placed = geometry();
     return true;
 }
 
@@ -159,7 +160,8 @@ bool TGraphicControl::qtRepaintsWhenPlaced() const
 void TGraphicControl::adoptWidgetGeometry()
 {
     const QRect g = geometry();
-    if (g == widgetGeometryFor(m_bounds)) return;
+    if (g == m_placed) return;
+    m_placed = g;
     m_run.reset();
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
     if (!qtRepaintsWhenPlaced()) Invalidate();

@@ -55,10 +55,10 @@ public:
     /// @}
 
     /// @{ The bounds in the parent's coordinates; each change moves or resizes the control and calls Resize().
-    int Left() const { return m_bounds.left; }
-    int Top() const { return m_bounds.top; }
-    int Width() const { return m_bounds.width; }
-    int Height() const { return m_bounds.height; }
+    int Left() const { return bounds().left; }
+    int Top() const { return bounds().top; }
+    int Width() const { return bounds().width; }
+    int Height() const { return bounds().height; }
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);
@@ -191,6 +191,13 @@ private:
         }
         friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
     };
+    // Qt places a hidden widget without an event; the bounds take such a change in when next
+    // read, so that they and geometry() agree at every moment.
+    const Bounds& bounds() const
+    {
+        if (!m_placing && geometry() != m_placed) const_cast<TGraphicControl*>(this)->adoptWidgetGeometry();
+        return m_bounds;
+    }
     void changeBounds(const Bounds& bounds);
     void notifyResize();
     void beginPlacementRun(const Bounds& end);
@@ -204,6 +211,8 @@ private:
     void adoptWidgetGeometry();
 
     Bounds m_bounds;
+    // The widget geometry the bounds stand for, as last given to Qt or taken from it.
+    QRect m_placed;
     // A placement run under way: the depth of Resize() calls its own setters come at, and
     // whether moving to its end changed the widget's geometry.
     struct PlacementRun {
