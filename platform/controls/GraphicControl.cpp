@@ -89,7 +89,17 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
     // A second request for a widget Qt already repaints would cost a pass over the dirty
     // widgets on every step of a drag.
     if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
-    if (!Loading()) notifyResize();
+    if (Loading()) return;
+    notifyResize();
+    boundsChangeDone();
+}
+
+void TGraphicControl::boundsChangeDone()
+{
+    if (m_runs > 0)
+        m_changedInRuns = true;
+    else
+        BoundsChanged();
 }
 
 // Counts the depth, so that a placement run can tell its own setters from a handler's.
@@ -105,6 +115,7 @@ void TGraphicControl::notifyResize()
 
 void TGraphicControl::beginPlacementRun(const Bounds& end)
 {
+    ++m_runs;
     m_run.reset();
     const bool moved = setWidgetGeometry(widgetGeometryFor(end));
     m_run = PlacementRun{m_resizeDepth, moved};
@@ -118,6 +129,9 @@ void TGraphicControl::endPlacementRun()
     GuardEvent([this] {
         if (placeWidget() && !qtRepaintsWhenPlaced()) Invalidate();
     });
+    if (--m_runs > 0 || !m_changedInRuns) return;
+    m_changedInRuns = false;
+    if (!Loading()) GuardEvent([this] { BoundsChanged(); });
 }
 
 bool TGraphicControl::placeWidget()
@@ -165,7 +179,9 @@ void TGraphicControl::adoptWidgetGeometry()
     m_run.reset();
     m_bounds = {g.x(), g.y(), g.width(), g.height()};
     if (!qtRepaintsWhenPlaced()) Invalidate();
-    if (!Loading()) notifyResize();
+    if (Loading()) return;
+    notifyResize();
+    boundsChangeDone();
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event)

@@ -144,11 +144,15 @@ protected:
     virtual void MouseEnter() {}
     /// The pointer left the control.
     virtual void MouseLeave() {}
+    /// The bounds changed: once for each setter, Qt geometry change or placement run,
+    /// after its Resize() calls; never while loading.
+    virtual void BoundsChanged() {}
 
     /// For a run of coordinate setters whose end is known, such as one drag step: while it
     /// lives the widget stands at the run's end, moved and repainted by Qt once, and each
-    /// setter still changes its coordinate and calls Resize() in turn.  A bounds change from
-    /// anywhere else meanwhile (a Resize handler) places the widget as usual from then on.
+    /// setter still changes its coordinate and calls Resize() in turn; BoundsChanged() follows
+    /// once, as the run ends.  A bounds change from anywhere else meanwhile (a Resize
+    /// handler) places the widget as usual from then on.
     class TPlacementRun {
     public:
         /// Moves control's widget to the bounds the run ends at.
@@ -200,6 +204,7 @@ private:
     }
     void changeBounds(const Bounds& bounds);
     void notifyResize();
+    void boundsChangeDone();
     void beginPlacementRun(const Bounds& end);
     void endPlacementRun();
     // Raises OnContextPopup and, unless a handler took it, shows PopupMenu at global.
@@ -221,6 +226,9 @@ private:
     };
     std::optional<PlacementRun> m_run;
     int m_resizeDepth = 0;
+    // Placement runs under way, and whether the bounds changed in them.
+    int m_runs = 0;
+    bool m_changedInRuns = false;
     int m_tag = 0;
     TCursor m_cursor = crDefault;
     QString m_hint;
