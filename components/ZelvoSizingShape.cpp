@@ -2,6 +2,8 @@
 
 #include "ZelvoAccessibleShape_p.h"
 #include "ZelvoBodyGeometry.h"
+#include "ZelvoSizingRules_p.h"
+#include "ZelvoSnapGuides_p.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -11,9 +13,10 @@
 
 namespace Zelvo {
 
-namespace {
+using SizingRules::Edges;
+using SizingRules::Side;
 
-enum class Side { Start, Middle, End };
+namespace {
 
 Side columnOf(THitZone zone)
 {
@@ -54,6 +57,51 @@ std::pair<int, int> boxSpan(Side side, i64 length, i64 box)
     case Side::Middle: return {sat(length / 2 - half), sat(length / 2 + half)};
     }
     return {0, 0};
+}
+
+// What a QRect can hold of the bounds, as Qt's own widget geometry does.
+QRect clampedRect(i64 left, i64 top, i64 width, i64 height)
+{
+    constexpr i64 coord = 1 << 24;
+    return QRect(static_cast<int>(std::clamp(left, -coord, coord)), static_cast<int>(std::clamp(top, -coord, coord)),
+                 static_cast<int>(std::clamp<i64>(width, 0, QWIDGETSIZE_MAX)),
+                 static_cast<int>(std::clamp<i64>(height, 0, QWIDGETSIZE_MAX)));
+}
+
+// The edges and centre lines of the visible siblings, which a drag snaps to.
+SizingRules::SnapLines siblingLines(const QWidget* control, const TZelvoSnapGuides* guides)
+{
+    SizingRules::SnapLines lines;
+    const QWidget* parent = control->parentWidget();
+    if (!parent) return lines;
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w == control || w->isWindow() || !w->isVisible() || (guides && guides->isGuide(w))) continue;
+        const QRect g = w->geometry();
+        lines.x.insert(lines.x.end(), {i64{g.x()}, i64{g.x()} + g.width() / 2, i64{g.x()} + g.width()});
+        lines.y.insert(lines.y.end(), {i64{g.y()}, i64{g.y()} + g.height() / 2, i64{g.y()} + g.height()});
+    }
+    return lines;
+}
+
+Edges edgesOf(i64 left, i64 top, i64 width, i64 height)
+{
+    return {left, top, left + width, top + height};
+}
+
+// The guides of a snap, made at the first one that shows a line.
+void showGuides(std::unique_ptr<TZelvoSnapGuides>& guides, QWidget* control, const SizingRules::Guides& lines)
+{
+    if (!lines.x && !lines.y && !guides) return;
+    if (!guides) guides = std::make_unique<TZelvoSnapGuides>(control);
+    guides->show(lines);
+}
+
+// One coordinate a key step moves an edge to: by steps pixels, or steps grid lines on.
+i64 stepEdge(i64 edge, int direction, int steps, int grid)
+{
+    if (direction == 0) return edge;
+    return grid > 0 ? SizingRules::gridLineFrom(edge, grid, direction * steps) : edge + i64{direction} * steps;
 }
 
 } // namespace
@@ -319,6 +367,7 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
     m_pressed = true;
     m_dragCancelled = false;
     m_boundsAtPress = {Left(), Top(), Width(), Height()};
+    if (button == mbLeft && m_hitZone != hzOutside && !m_inGesture) startGesture();
     TGraphicControl::MouseDown(button, shift, x, y);
 }
 
@@ -331,37 +380,96 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
     SetCursor(cursorFor(m_hitZone));
     if (shift.testFlag(ssLeft) && !m_dragCancelled) {
         if (m_hitZone == hzBody) {
-            const int left = sat(i64{Left()} + x - m_downPoint.X);
-            const int top = sat(i64{Top()} + y - m_downPoint.Y);
-            const TPlacementRun run(this, left, top, Width(), Height());
-            SetLeft(left);
-            SetTop(top);
+            dragBody(x, y);
         } else if (m_hitZone != hzOutside) {
-            dragBox(m_hitZone, x, y);
+            const bool modifiers = m_sizingModifiers;
+            dragBox(m_hitZone, x, y,
+                    {.keepRatio = modifiers && shift.testFlag(ssShift),
+                     .aboutCentre = modifiers && (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl)),
+                     .snap = true});
         }
     }
     TGraphicControl::MouseMove(shift, x, y);
 }
 
-// The dragged edges go to the pointer, the opposite edges stay; with equal sides the
-// side is half the proposed width plus height and the opposite corner stays.
-void TZelvoSizingShape::dragBox(THitZone zone, int x, int y)
+// The body follows the pointer; the snapping and the parent's edges have their say.
+void TZelvoSizingShape::dragBody(int x, int y)
 {
-    const i64 L = Left(), T = Top(), W = Width(), H = Height();
-    i64 nl = L, nt = T, nw = W, nh = H;
+    int left = sat(i64{Left()} + x - m_downPoint.X);
+    int top = sat(i64{Top()} + y - m_downPoint.Y);
+    const bool snap = m_snapGrid > 0 || m_snapDistance > 0;
+    if (snap || m_keepInParent) {
+        Edges e = edgesOf(left, top, Width(), Height());
+        if (snap) {
+            const SizingRules::SnapLines lines = m_snapDistance > 0 ? siblingLines(this, m_guides.get()) : SizingRules::SnapLines{};
+            SizingRules::Guides guides;
+            e = SizingRules::snapMove(e, {.grid = m_snapGrid, .distance = m_snapDistance, .lines = &lines}, guides);
+            showGuides(m_guides, this, guides);
+        }
+        if (m_keepInParent && parentWidget())
+            e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
+                                            edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+        left = sat(e.left);
+        top = sat(e.top);
+    }
+    const TPlacementRun run(this, left, top, Width(), Height());
+    SetLeft(left);
+    SetTop(top);
+}
+
+// The dragged edges go to the pointer (or what it snaps to), the opposite edges stay
+// unless a modifier moves them; with equal sides the side is half the proposed width
+// plus height.
+void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& options)
+{
+    const Edges current = edgesOf(Left(), Top(), Width(), Height());
+    const Edges atPress = edgesOf(m_boundsAtPress.left, m_boundsAtPress.top, m_boundsAtPress.width, m_boundsAtPress.height);
     const Side column = columnOf(zone);
     const Side row = rowOf(zone);
-    if (column == Side::Start) { nl = L + x; nw = W - x; }
-    if (column == Side::End) nw = x;
-    if (row == Side::Start) { nt = T + y; nh = H - y; }
-    if (row == Side::End) nh = y;
-    if (m_traits.equalSides) {
-        const i64 side = (nw + nh) / 2;
-        nl = column == Side::Start ? L + W - side : L;
-        nt = row == Side::Start ? T + H - side : T;
-        nw = nh = side;
+    Edges e = current;
+    if (column == Side::Start) e.left = current.left + x;
+    if (column == Side::End) e.right = current.left + x;
+    if (row == Side::Start) e.top = current.top + y;
+    if (row == Side::End) e.bottom = current.top + y;
+    if (options.snap && (m_snapGrid > 0 || m_snapDistance > 0)) {
+        const SizingRules::SnapLines lines = m_snapDistance > 0 ? siblingLines(this, m_guides.get()) : SizingRules::SnapLines{};
+        SizingRules::Guides guides;
+        e = SizingRules::snapResize(e, column, row, {.grid = m_snapGrid, .distance = m_snapDistance, .lines = &lines}, guides);
+        showGuides(m_guides, this, guides);
     }
-    ApplyBounds(sat(nl), sat(nt), sat(nw), sat(nh));
+    if (options.keepRatio || options.aboutCentre)
+        e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
+    if (m_traits.equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
+    if (m_keepInParent && parentWidget()) {
+        e = SizingRules::keepResizeInside(e, current, edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+        if (m_traits.equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
+    }
+    ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
+}
+
+void TZelvoSizingShape::startGesture()
+{
+    m_inGesture = true;
+    m_gestureStart = boundsRect();
+    Q_EMIT sizingStarted(m_gestureStart);
+}
+
+void TZelvoSizingShape::finishGesture()
+{
+    if (m_guides) m_guides->clear();
+    if (!m_inGesture) return;
+    m_inGesture = false;
+    Q_EMIT sizingFinished(m_gestureStart, boundsRect());
+}
+
+QRect TZelvoSizingShape::boundsRect() const
+{
+    return clampedRect(Left(), Top(), Width(), Height());
+}
+
+void TZelvoSizingShape::BoundsChanged()
+{
+    Q_EMIT boundsChanged(boundsRect());
 }
 
 // Each coordinate is set on its own (its own Resize), and only when the size that governs
@@ -385,6 +493,7 @@ void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, i
 {
     m_pressed = false;
     m_dragCancelled = false;
+    if (button == mbLeft) finishGesture();
     TGraphicControl::MouseUp(button, shift, x, y);
 }
 
@@ -429,37 +538,53 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Down: dy = 1; break;
     default: return false;
     }
-    const int step = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
+    const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
+    // A key during a mouse drag is part of the drag's gesture.
+    const bool gesture = !m_inGesture;
+    if (gesture) startGesture();
     if (modifiers.testFlag(Qt::ShiftModifier))
-        resizeBy(dx * step, dy * step);
+        resizeStep(dx, dy, steps);
     else
-        moveBy(dx * step, dy * step);
+        moveStep(dx, dy, steps);
+    if (gesture) finishGesture();
     return true;
 }
 
 // As a drag of the body: each coordinate through its own setter.
-void TZelvoSizingShape::moveBy(int dx, int dy)
+void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 {
-    SetLeft(sat(i64{Left()} + dx));
-    SetTop(sat(i64{Top()} + dy));
+    Edges e = edgesOf(stepEdge(Left(), dx, steps, m_snapGrid), stepEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
+    if (m_keepInParent && parentWidget())
+        e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
+                                        edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+    const TPlacementRun run(this, sat(e.left), sat(e.top), Width(), Height());
+    SetLeft(sat(e.left));
+    SetTop(sat(e.top));
 }
 
 // As a drag of the bottom-right corner, box or not: the right and bottom edges follow,
 // the minimum rule applies, and equal sides grow and shrink together.
-void TZelvoSizingShape::resizeBy(int dx, int dy)
+void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 {
     if (m_traits.equalSides) dx = dy = dx + dy;
-    dragBox(hzBottomRight, sat(i64{Width()} + dx), sat(i64{Height()} + dy));
+    const i64 right = stepEdge(i64{Left()} + Width(), dx, steps, m_snapGrid);
+    const i64 bottom = stepEdge(i64{Top()} + Height(), dy, steps, m_snapGrid);
+    dragBox(hzBottomRight, sat(right - Left()), sat(bottom - Top()), {});
 }
 
 // Back to the bounds at the press, each changed coordinate through its own setter.
 void TZelvoSizingShape::cancelDrag()
 {
     m_dragCancelled = true;
-    SetLeft(m_boundsAtPress.left);
-    SetTop(m_boundsAtPress.top);
-    SetWidth(m_boundsAtPress.width);
-    SetHeight(m_boundsAtPress.height);
+    {
+        const TPlacementRun run(this, m_boundsAtPress.left, m_boundsAtPress.top, m_boundsAtPress.width,
+                                m_boundsAtPress.height);
+        SetLeft(m_boundsAtPress.left);
+        SetTop(m_boundsAtPress.top);
+        SetWidth(m_boundsAtPress.width);
+        SetHeight(m_boundsAtPress.height);
+    }
+    finishGesture();
 }
 
 void TZelvoSizingShape::focusInEvent(QFocusEvent* event)

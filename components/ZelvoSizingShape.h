@@ -14,9 +14,13 @@
 #include "Pen.h"
 #include "Picture.h"
 
+#include <QRect>
 #include <cstdint>
+#include <memory>
 
 namespace Zelvo {
+
+class TZelvoSnapGuides;
 
 // Sets of sizing boxes, one bit per THitZone.
 /// Sets of sizing boxes, one bit per THitZone.
@@ -75,9 +79,13 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
 /// The sizing-shape control the four controls derive from: owned looks, painting, hit test, mouse sizing and hover.
 class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
-    // An addition to each control's published list, so it comes after all of them.
-    Q_CLASSINFO("PublishedLast", "KeyboardSizing")
+    // Additions to each control's published list, so they come after all of them.
+    Q_CLASSINFO("PublishedLast", "KeyboardSizing,SizingModifiers,SnapGrid,SnapDistance,KeepInParent")
     Q_PROPERTY(bool KeyboardSizing READ KeyboardSizing WRITE SetKeyboardSizing)
+    Q_PROPERTY(bool SizingModifiers READ SizingModifiers WRITE SetSizingModifiers)
+    Q_PROPERTY(int SnapGrid READ SnapGrid WRITE SetSnapGrid)
+    Q_PROPERTY(int SnapDistance READ SnapDistance WRITE SetSnapDistance)
+    Q_PROPERTY(bool KeepInParent READ KeepInParent WRITE SetKeepInParent)
     // Lower-case, as Qt's own properties are: form files store the pens and brushes as
     // NormalPen.Color and so on, never these.
     Q_PROPERTY(QColor normalPenColor READ normalPenColor WRITE setNormalPenColor)
@@ -190,6 +198,31 @@ public:
     bool KeyboardSizing() const { return m_keyboardSizing; }
     void SetKeyboardSizing(bool on);
     /// @}
+    /// Opt-in: while a box is dragged, Shift keeps the width:height ratio of the bounds at
+    /// the press, and Alt or Ctrl resizes about the centre, as each mouse event's modifiers say.
+    /// @{
+    bool SizingModifiers() const { return m_sizingModifiers; }
+    void SetSizingModifiers(bool on) { m_sizingModifiers = on; }
+    /// @}
+    /// A grid in the parent's coordinates that dragged edges snap to, and that arrow keys
+    /// step along; 0 or less: none.
+    /// @{
+    int SnapGrid() const { return m_snapGrid; }
+    void SetSnapGrid(int grid) { m_snapGrid = grid; }
+    /// @}
+    /// How near, in pixels, a dragged edge or centre line snaps to an edge or centre line of
+    /// a visible sibling widget, with a guide line across the parent while it does; 0 or
+    /// less: no snapping.  A sibling's line wins over the grid.
+    /// @{
+    int SnapDistance() const { return m_snapDistance; }
+    void SetSnapDistance(int distance) { m_snapDistance = distance; }
+    /// @}
+    /// Opt-in: the mouse and the keys move and resize the control only inside its parent;
+    /// code that sets the bounds is not limited.
+    /// @{
+    bool KeepInParent() const { return m_keepInParent; }
+    void SetKeepInParent(bool on) { m_keepInParent = on; }
+    /// @}
 
     /// Geometry of the outline: position in the parent's coordinates, size, and centre
     /// relative to the shape's own top-left corner.
@@ -209,6 +242,16 @@ public:
     TNotifyEvent OnMouseEnter;
     /// Raised when the pointer leaves the control.
     TNotifyEvent OnMouseLeave;
+
+Q_SIGNALS:
+    /// After every change of the bounds, whatever its cause (one per drag step or key),
+    /// never while a form file is read.  Bounds beyond QRect's range come clamped to it.
+    void boundsChanged(const QRect& bounds);
+    /// A press on the body or a box starts a move or resize, or a sizing key a step.
+    void sizingStarted(const QRect& bounds);
+    /// The move, resize or key step that sizingStarted announced has ended (release or
+    /// Escape); after equals before when nothing changed or the drag was cancelled.
+    void sizingFinished(const QRect& before, const QRect& after);
 
 protected:
     /// For the concrete controls: traits select the body, the boxes and their behaviour.
@@ -234,6 +277,7 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void Resize() override;
+    void BoundsChanged() override;
     void MouseEnter() override;
     void MouseLeave() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -285,11 +329,20 @@ private:
     TRect boxRect(THitZone zone) const;
     THitZone hitTest(int x, int y) const;
     TCursor cursorFor(THitZone zone) const;
-    void dragBox(THitZone zone, int x, int y);
+    struct DragOptions {
+        bool keepRatio = false;
+        bool aboutCentre = false;
+        bool snap = false;
+    };
+    void dragBox(THitZone zone, int x, int y, const DragOptions& options);
+    void dragBody(int x, int y);
+    void startGesture();
+    void finishGesture();
+    QRect boundsRect() const;
     void setActive(bool active);
     bool sizingKey(int key, Qt::KeyboardModifiers modifiers);
-    void moveBy(int dx, int dy);
-    void resizeBy(int dx, int dy);
+    void moveStep(int dx, int dy, int steps);
+    void resizeStep(int dx, int dy, int steps);
     void cancelDrag();
     void drawFocusRect(TCanvas* canvas);
     void notifyAccessibleBounds();
@@ -300,6 +353,14 @@ private:
     // Escape ended the drag; the pointer moves nothing until the button comes up.
     bool m_dragCancelled = false;
     bool m_keyboardSizing = false;
+    bool m_sizingModifiers = false;
+    int m_snapGrid = 0;
+    int m_snapDistance = 0;
+    bool m_keepInParent = false;
+    // A gesture announced by sizingStarted, and the bounds it started from.
+    bool m_inGesture = false;
+    QRect m_gestureStart;
+    std::unique_ptr<TZelvoSnapGuides> m_guides;
     // Kept as four numbers: a QRect would form left + width, which may overflow.
     struct Bounds {
         int left = 0, top = 0, width = 0, height = 0;

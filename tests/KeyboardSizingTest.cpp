@@ -122,7 +122,11 @@ void KeyboardSizingTest::storedOnlyWhenOnAndListedLast()
     shape->OnPaint.Bind(QStringLiteral("sPaint"), [](TObject*) {});
     const QString text = WriteComponent(shape);
     QVERIFY2(text.endsWith(QLatin1String("  OnPaint = sPaint\n  KeyboardSizing = True\nend\n")), qPrintable(text));
-    QCOMPARE(QLatin1String(PublishedProperties(*shape->metaObject()).last().name()), QLatin1String("KeyboardSizing"));
+    // After every other published property, followed only by the editor options.
+    QStringList trailing;
+    for (const QMetaProperty& p : PublishedProperties(*shape->metaObject())) trailing << QLatin1String(p.name());
+    QCOMPARE(trailing.mid(trailing.size() - 5),
+             QStringList({"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent"}));
 
     THandlerTable handlers{MakeHandler<TNotifyEvent>(QStringLiteral("sPaint"), [](TObject*) {})};
     const std::unique_ptr<QObject> read = ReadComponent(text, nullptr, handlers);

@@ -1,0 +1,188 @@
+#include "ZelvoSizingRules_p.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Zelvo::SizingRules {
+
+namespace {
+
+// Products of extreme bounds need more than 64 bits.
+using i128 = __int128;
+
+// a / b rounded to the nearest whole number, halves away from zero; b > 0.
+i64 roundedDiv(i128 a, i128 b)
+{
+    return static_cast<i64>(a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b)));
+}
+
+// a / b rounded toward minus infinity; b > 0.
+i64 floorDiv(i64 a, i64 b)
+{
+    const i64 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// The start of a span of `size` centred on the span [start, end).
+i64 centredStart(i64 start, i64 end, i64 size)
+{
+    return floorDiv(start + end - size, 2);
+}
+
+// The line within distance of value nearest to it, or none.
+std::optional<i64> nearestLine(i64 value, const std::vector<i64>& lines, i64 distance, i64* offset = nullptr)
+{
+    std::optional<i64> best;
+    for (i64 line : lines) {
+        const i64 d = std::llabs(line - value);
+        if (d <= distance && (!best || d < std::llabs(*best - value))) best = line;
+    }
+    if (best && offset) *offset = *best - value;
+    return best;
+}
+
+i64 nearestGridLine(i64 value, i64 grid)
+{
+    return floorDiv(value + grid / 2, grid) * grid;
+}
+
+// One moving edge: a sibling line within the distance, else the grid.
+i64 snapEdge(i64 value, const std::vector<i64>* lines, const Snap& snap, std::optional<i64>& guide)
+{
+    if (snap.distance > 0 && lines) {
+        if (const auto line = nearestLine(value, *lines, snap.distance)) {
+            guide = line;
+            return *line;
+        }
+    }
+    return snap.grid > 0 ? nearestGridLine(value, snap.grid) : value;
+}
+
+// The offset that brings the nearest of a span's start, centre and end onto a sibling line.
+std::optional<i64> spanOffset(i64 start, i64 end, const std::vector<i64>& lines, i64 distance, std::optional<i64>& guide)
+{
+    std::optional<i64> best;
+    for (i64 value : {start, start + (end - start) / 2, end}) {
+        i64 offset = 0;
+        const auto line = nearestLine(value, lines, distance, &offset);
+        if (line && (!best || std::llabs(offset) < std::llabs(*best))) {
+            best = offset;
+            guide = line;
+        }
+    }
+    return best;
+}
+
+// The range [lo, hi] a coordinate may take, widened to hold where it already is.
+i64 clampKeeping(i64 value, i64 current, i64 lo, i64 hi)
+{
+    return std::clamp(value, std::min({lo, hi, current}), std::max({lo, hi, current}));
+}
+
+} // namespace
+
+Edges withModifiers(Edges e, const Edges& p, Side column, Side row, bool keepRatio, bool aboutCentre)
+{
+    if (aboutCentre) {
+        if (column == Side::Start) e.right = p.right - (e.left - p.left);
+        if (column == Side::End) e.left = p.left - (e.right - p.right);
+        if (row == Side::Start) e.bottom = p.bottom - (e.top - p.top);
+        if (row == Side::End) e.top = p.top - (e.bottom - p.bottom);
+    }
+    if (!keepRatio || p.width() <= 0 || p.height() <= 0) return e;
+    const bool widthLeads = row == Side::Middle ||
+        (column != Side::Middle &&
+         i128{std::llabs(e.width() - p.width())} * p.height() >= i128{std::llabs(e.height() - p.height())} * p.width());
+    if (widthLeads) {
+        const i64 height = roundedDiv(i128{e.width()} * p.height(), p.width());
+        if (aboutCentre || row == Side::Middle) e.top = centredStart(p.top, p.bottom, height);
+        else if (row == Side::Start) e.top = e.bottom - height;
+        e.bottom = e.top + height;
+    } else {
+        const i64 width = roundedDiv(i128{e.height()} * p.width(), p.height());
+        if (aboutCentre || column == Side::Middle) e.left = centredStart(p.left, p.right, width);
+        else if (column == Side::Start) e.left = e.right - width;
+        e.right = e.left + width;
+    }
+    return e;
+}
+
+Edges withEqualSides(Edges e, const Edges& p, Side column, Side row, bool aboutCentre)
+{
+    return withSide(e, p, column, row, aboutCentre, (e.width() + e.height()) / 2);
+}
+
+Edges withSide(Edges e, const Edges& p, Side column, Side row, bool aboutCentre, i64 side)
+{
+    if (aboutCentre) {
+        e.left = centredStart(p.left, p.right, side);
+        e.top = centredStart(p.top, p.bottom, side);
+    } else {
+        if (column == Side::Start) e.left = e.right - side;
+        if (row == Side::Start) e.top = e.bottom - side;
+    }
+    e.right = e.left + side;
+    e.bottom = e.top + side;
+    return e;
+}
+
+Edges snapMove(Edges e, const Snap& snap, Guides& guides)
+{
+    const i64 width = e.width(), height = e.height();
+    std::optional<i64> dx, dy;
+    if (snap.distance > 0 && snap.lines) {
+        dx = spanOffset(e.left, e.right, snap.lines->x, snap.distance, guides.x);
+        dy = spanOffset(e.top, e.bottom, snap.lines->y, snap.distance, guides.y);
+    }
+    if (snap.grid > 0) {
+        if (!dx) dx = nearestGridLine(e.left, snap.grid) - e.left;
+        if (!dy) dy = nearestGridLine(e.top, snap.grid) - e.top;
+    }
+    e.left += dx.value_or(0);
+    e.top += dy.value_or(0);
+    e.right = e.left + width;
+    e.bottom = e.top + height;
+    return e;
+}
+
+Edges snapResize(Edges e, Side column, Side row, const Snap& snap, Guides& guides)
+{
+    const std::vector<i64>* xs = snap.lines ? &snap.lines->x : nullptr;
+    const std::vector<i64>* ys = snap.lines ? &snap.lines->y : nullptr;
+    if (column == Side::Start) e.left = snapEdge(e.left, xs, snap, guides.x);
+    if (column == Side::End) e.right = snapEdge(e.right, xs, snap, guides.x);
+    if (row == Side::Start) e.top = snapEdge(e.top, ys, snap, guides.y);
+    if (row == Side::End) e.bottom = snapEdge(e.bottom, ys, snap, guides.y);
+    return e;
+}
+
+Edges keepMoveInside(Edges e, const Edges& current, const Edges& limits)
+{
+    const i64 width = e.width(), height = e.height();
+    e.left = clampKeeping(e.left, current.left, limits.left, limits.right - width);
+    e.top = clampKeeping(e.top, current.top, limits.top, limits.bottom - height);
+    e.right = e.left + width;
+    e.bottom = e.top + height;
+    return e;
+}
+
+Edges keepResizeInside(Edges e, const Edges& current, const Edges& limits)
+{
+    const auto keep = [](i64 value, i64 now, i64 lo, i64 hi) {
+        return value == now ? value : clampKeeping(value, now, lo, hi);
+    };
+    e.left = keep(e.left, current.left, limits.left, limits.right);
+    e.right = keep(e.right, current.right, limits.left, limits.right);
+    e.top = keep(e.top, current.top, limits.top, limits.bottom);
+    e.bottom = keep(e.bottom, current.bottom, limits.top, limits.bottom);
+    return e;
+}
+
+i64 gridLineFrom(i64 value, i64 grid, int steps)
+{
+    if (steps > 0) return (floorDiv(value, grid) + steps) * grid;
+    if (steps < 0) return (floorDiv(value - 1, grid) + 1 + steps) * grid;
+    return value;
+}
+
+} // namespace Zelvo::SizingRules

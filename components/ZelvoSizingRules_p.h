@@ -1,0 +1,73 @@
+#pragma once
+// The editor options' geometry, apart from any widget: keeping the ratio and the centre
+// while a box is dragged, snapping edges to a grid and to the lines of sibling widgets,
+// and keeping the bounds inside the parent.  Edges are in the parent's coordinates, in 64
+// bits so that no sum of extreme bounds overflows; right and bottom are exclusive.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Zelvo::SizingRules {
+
+using i64 = std::int64_t;
+
+/// Where along one axis a box lies: at the start edge, the middle or the end edge.
+enum class Side { Start, Middle, End };
+
+struct Edges {
+    i64 left = 0, top = 0, right = 0, bottom = 0;
+    i64 width() const { return right - left; }
+    i64 height() const { return bottom - top; }
+};
+
+/// The lines that edges snap to on one axis: the sibling widgets' edges and centres.
+struct SnapLines {
+    std::vector<i64> x, y;
+};
+
+/// Snapping settings; a grid or distance of 0 or less is off.
+struct Snap {
+    i64 grid = 0;
+    i64 distance = 0;
+    const SnapLines* lines = nullptr;
+};
+
+/// The sibling lines an edge snapped to, for the guides; none where the grid or nothing did.
+struct Guides {
+    std::optional<i64> x, y;
+};
+
+/// Shift and Alt/Ctrl on a box: with aboutCentre the opposite sides move the other way by as
+/// much; with keepRatio the side that changed relatively more leads and the other follows
+/// the ratio at the press (at an edge box the dragged side leads), rounded to the nearest
+/// pixel, about the centre where the follower has no fixed edge.
+Edges withModifiers(Edges proposed, const Edges& atPress, Side column, Side row, bool keepRatio, bool aboutCentre);
+
+/// Equal sides for the square and the circle: the mean of the proposed width and height,
+/// placed as withSide places it.
+Edges withEqualSides(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre);
+
+/// A square of the given side, about the centre at the press, or with the edges opposite
+/// the dragged box fixed.
+Edges withSide(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre, i64 side);
+
+/// A move: the nearest sibling line within the distance to an edge or centre line of the
+/// bounds wins on each axis; otherwise the left and top edges go to the grid.
+Edges snapMove(Edges bounds, const Snap& snap, Guides& guides);
+
+/// A resize: each moving edge goes to the nearest sibling line within the distance, or else
+/// to the grid.
+Edges snapResize(Edges proposed, Side column, Side row, const Snap& snap, Guides& guides);
+
+/// A move inside limits: no edge goes past them, unless it already was.
+Edges keepMoveInside(Edges proposed, const Edges& current, const Edges& limits);
+
+/// A resize inside limits: each edge that moves stops at them, unless it already was past.
+Edges keepResizeInside(Edges proposed, const Edges& current, const Edges& limits);
+
+/// The grid line |steps| lines on from value in the direction of steps' sign, the first
+/// one strictly beyond value.
+i64 gridLineFrom(i64 value, i64 grid, int steps);
+
+} // namespace Zelvo::SizingRules

@@ -1,0 +1,49 @@
+#include "ZelvoSnapGuides_p.h"
+
+#include <algorithm>
+
+namespace Zelvo {
+
+void TZelvoSnapGuides::show(const SizingRules::Guides& guides)
+{
+    place(m_vertical, guides.x, Qt::Vertical);
+    place(m_horizontal, guides.y, Qt::Horizontal);
+}
+
+void TZelvoSnapGuides::clear()
+{
+    delete m_vertical.data();
+    delete m_horizontal.data();
+}
+
+void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at,
+                             Qt::Orientation orientation)
+{
+    QWidget* parent = m_control->parentWidget();
+    if (!at || !parent) {
+        if (line) line->hide();
+        return;
+    }
+    if (!line || line->parentWidget() != parent) {
+        delete line.data();
+        line = new QWidget(parent);
+        line->setObjectName(QStringLiteral("qt_zelvo_snap_guide"));
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, m_control->palette().color(QPalette::Highlight));
+        line->setPalette(palette);
+    }
+    // A line on the parent's far edge is drawn on its last pixel.
+    if (orientation == Qt::Vertical) {
+        const int x = static_cast<int>(std::clamp<SizingRules::i64>(*at, 0, std::max(0, parent->width() - 1)));
+        line->setGeometry(x, 0, 1, parent->height());
+    } else {
+        const int y = static_cast<int>(std::clamp<SizingRules::i64>(*at, 0, std::max(0, parent->height() - 1)));
+        line->setGeometry(0, y, parent->width(), 1);
+    }
+    line->raise();
+    line->show();
+}
+
+} // namespace Zelvo

@@ -1,0 +1,36 @@
+#pragma once
+// The guide lines shown across the parent while a dragged control is snapped to a
+// sibling's line: thin widgets above the siblings that take no mouse input, made at the
+// first snap and removed when the drag ends.
+
+#include "ZelvoSizingRules_p.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Zelvo {
+
+class TZelvoSnapGuides {
+public:
+    /// Guides for the drags of control, drawn in its parent.
+    explicit TZelvoSnapGuides(QWidget* control) : m_control(control) {}
+    ~TZelvoSnapGuides() { clear(); }
+    TZelvoSnapGuides(const TZelvoSnapGuides&) = delete;
+    TZelvoSnapGuides& operator=(const TZelvoSnapGuides&) = delete;
+
+    /// Shows a vertical guide at guides.x and a horizontal one at guides.y, hides the others.
+    void show(const SizingRules::Guides& guides);
+    /// Removes the guides.
+    void clear();
+    /// Whether w is one of the guides, which are no siblings to snap to.
+    bool isGuide(const QWidget* w) const { return w && (w == m_vertical || w == m_horizontal); }
+
+private:
+    void place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at, Qt::Orientation orientation);
+
+    QWidget* m_control;
+    QPointer<QWidget> m_vertical;
+    QPointer<QWidget> m_horizontal;
+};
+
+} // namespace Zelvo

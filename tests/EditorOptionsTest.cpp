@@ -1,0 +1,449 @@
+// What editors built on the controls use: the Qt signals of bounds changes and sizing
+// gestures, Shift and Alt/Ctrl on a box (SizingModifiers), snapping to a grid and to
+// siblings with a guide line (SnapGrid, SnapDistance), and KeepInParent; all off by default.
+
+#include "ShapeTestHost.h"
+
+#include <FormReader.h>
+#include <FormWriter.h>
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoRegistration.h>
+#include <ZelvoSquare.h>
+
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+using namespace Zelvo;
+
+namespace {
+
+using Factory = std::function<TZelvoSizingShape*(ShapeTestHost&, int, int, int, int)>;
+
+template <typename Control>
+Factory factory()
+{
+    return [](ShapeTestHost& host, int l, int t, int w, int h) -> TZelvoSizingShape* {
+        return host.create<Control>(l, t, w, h);
+    };
+}
+
+// The three signals of one control, recorded.
+struct Spies {
+    explicit Spies(TZelvoSizingShape* shape)
+        : changed(shape, &TZelvoSizingShape::boundsChanged), started(shape, &TZelvoSizingShape::sizingStarted),
+          finished(shape, &TZelvoSizingShape::sizingFinished)
+    {
+    }
+    QRect lastChanged() const { return changed.last().at(0).toRect(); }
+    QRect startedWith() const { return started.last().at(0).toRect(); }
+    QPair<QRect, QRect> finishedWith() const
+    {
+        return {finished.last().at(0).toRect(), finished.last().at(1).toRect()};
+    }
+    QSignalSpy changed, started, finished;
+};
+
+// A left-button move to `to` (control coordinates) carrying modifiers, as a real event would.
+void moveWith(ShapeTestHost& host, QWidget* control, QPoint to, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseEvent(QTest::MouseMove, host.window.windowHandle(), Qt::NoButton, modifiers,
+                      control->mapTo(&host.window, to));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class EditorOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterZelvoComponents(); }
+    void gestureSignals_data();
+    void gestureSignals();
+    void escapeFinishesOnce_data() { kinds_data(); }
+    void escapeFinishesOnce();
+    void keyStepIsAGesture_data();
+    void keyStepIsAGesture();
+    void codeChangesRaiseOnlyBoundsChanged_data() { kinds_data(); }
+    void codeChangesRaiseOnlyBoundsChanged();
+    void noSignalWhileReading();
+    void modifiers_data();
+    void modifiers();
+    void squareStaysSquareWithModifiers();
+    void snapGrid_data();
+    void snapGrid();
+    void snapGridKeys();
+    void snapToSiblingShowsGuide();
+    void keepInParent_data();
+    void keepInParent();
+    void keepInParentKeysButNotCode();
+    void storedAfterKeyboardSizing();
+
+private:
+    void kinds_data();
+};
+
+void EditorOptionsTest::kinds_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::newRow("rect") << factory<TZelvoRect>();
+    QTest::newRow("square") << factory<TZelvoSquare>();
+    QTest::newRow("circ") << factory<TZelvoCirc>();
+    QTest::newRow("ellipse") << factory<TZelvoEllipse>();
+}
+
+void EditorOptionsTest::gestureSignals_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QRect>("after");
+    // From (100, 100, 100, 100): the body moved by (30, 20), or a box dragged.
+    QTest::newRow("rect body") << factory<TZelvoRect>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("rect corner") << factory<TZelvoRect>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 130, 120);
+    QTest::newRow("square body") << factory<TZelvoSquare>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("square corner") << factory<TZelvoSquare>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 125, 125);
+    QTest::newRow("circ body") << factory<TZelvoCirc>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("ellipse edge") << factory<TZelvoEllipse>() << QPoint(99, 50) << QPoint(140, 50) << QRect(100, 100, 140, 100);
+}
+
+// A drag: started with the bounds at the press, one change per step, finished with both ends.
+void EditorOptionsTest::gestureSignals()
+{
+    QFETCH(Factory, make);
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QRect, after);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    int resizes = 0;
+    shape->OnResize = [&](TObject*) { ++resizes; };
+    Spies spies(shape);
+
+    host.move(shape, grab);
+    host.press(shape, grab);
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.startedWith(), QRect(100, 100, 100, 100));
+    host.move(shape, target);
+    QCOMPARE(spies.changed.count(), 1);
+    QCOMPARE(spies.lastChanged(), after);
+    QCOMPARE(spies.finished.count(), 0);
+    host.release();
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), after));
+    QCOMPARE(boundsOf(*shape), after);
+    // The class-library event still comes for each changed coordinate.
+    QVERIFY(resizes >= 1);
+
+    // A click on the body that moves nothing is a gesture too, ending where it began.
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.release();
+    QCOMPARE(spies.started.count(), 2);
+    QCOMPARE(spies.finishedWith(), qMakePair(after, after));
+    QCOMPARE(spies.changed.count(), 1);
+}
+
+void EditorOptionsTest::escapeFinishesOnce()
+{
+    QFETCH(Factory, make);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    shape->SetKeyboardSizing(true);
+    Spies spies(shape);
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(90, 60));
+    QTest::keyClick(shape, Qt::Key_Escape);
+    QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 100));
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), QRect(100, 100, 100, 100)));
+    // The way back is one change.
+    QCOMPARE(spies.changed.count(), 2);
+    host.release();
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.started.count(), 1);
+}
+
+void EditorOptionsTest::keyStepIsAGesture_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QRect>("after");
+    QTest::newRow("rect right") << factory<TZelvoRect>() << int(Qt::Key_Right) << Qt::KeyboardModifiers() << QRect(101, 100, 100, 100);
+    QTest::newRow("rect ctrl up") << factory<TZelvoRect>() << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << QRect(100, 90, 100, 100);
+    QTest::newRow("ellipse shift down") << factory<TZelvoEllipse>() << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 100, 101);
+    QTest::newRow("circ shift right") << factory<TZelvoCirc>() << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 101, 101);
+}
+
+void EditorOptionsTest::keyStepIsAGesture()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QRect, after);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    shape->SetKeyboardSizing(true);
+    Spies spies(shape);
+    QTest::keyClick(shape, Qt::Key(key), modifiers);
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.startedWith(), QRect(100, 100, 100, 100));
+    QCOMPARE(spies.changed.count(), 1);
+    QCOMPARE(spies.lastChanged(), after);
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), after));
+}
+
+void EditorOptionsTest::codeChangesRaiseOnlyBoundsChanged()
+{
+    QFETCH(Factory, make);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    Spies spies(shape);
+    shape->SetLeft(120);
+    QCOMPARE(spies.changed.count(), 1);
+    QCOMPARE(spies.lastChanged(), QRect(120, 100, 100, 100));
+    shape->SetBounds(1, 2, 30, 40);
+    QCOMPARE(spies.changed.count(), 2);
+    shape->SetBounds(1, 2, 30, 40);
+    QCOMPARE(spies.changed.count(), 2);
+    shape->setGeometry(5, 6, 70, 80);
+    QCOMPARE(spies.changed.count(), 3);
+    QCOMPARE(spies.lastChanged(), QRect(5, 6, 70, 80));
+    // Qt's calls on a hidden control: the change shows as soon as anything reads the bounds.
+    shape->hide();
+    shape->move(9, 9);
+    QCOMPARE(shape->Left(), 9);
+    QCOMPARE(spies.changed.count(), 4);
+    QCOMPARE(spies.started.count(), 0);
+    QCOMPARE(spies.finished.count(), 0);
+}
+
+void EditorOptionsTest::noSignalWhileReading()
+{
+    TZelvoRect shape;
+    Spies spies(&shape);
+    ReadComponentInto(&shape, QStringLiteral("object s: TZelvoRect\n  Left = 50\n  Width = 30\nend\n"));
+    QCOMPARE(boundsOf(shape), QRect(50, 0, 30, 100));
+    QCOMPARE(spies.changed.count(), 0);
+}
+
+void EditorOptionsTest::modifiers_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QRect>("expected");
+    const QPoint corner(199, 99), rightEdge(199, 50), topEdge(100, 0);
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier), alt(Qt::AltModifier), ctrl(Qt::ControlModifier);
+    // A rectangle at (100, 122, 200, 100); targets in its coordinates at the press.
+    QTest::newRow("shift, width leads") << true << corner << QPoint(240, 105) << shift << QRect(100, 122, 240, 120);
+    QTest::newRow("shift, height leads") << true << corner << QPoint(210, 150) << shift << QRect(100, 122, 300, 150);
+    QTest::newRow("alt, about the centre") << true << corner << QPoint(210, 106) << alt << QRect(90, 116, 220, 112);
+    QTest::newRow("ctrl, about the centre") << true << corner << QPoint(210, 106) << ctrl << QRect(90, 116, 220, 112);
+    QTest::newRow("shift+alt") << true << corner << QPoint(240, 105) << (shift | alt) << QRect(60, 102, 280, 140);
+    QTest::newRow("shift, right edge") << true << rightEdge << QPoint(260, 50) << shift << QRect(100, 107, 260, 130);
+    QTest::newRow("shift, top edge") << true << topEdge << QPoint(100, -20) << shift << QRect(80, 102, 240, 120);
+    QTest::newRow("shift, shrinking") << true << corner << QPoint(100, 90) << shift << QRect(100, 122, 100, 50);
+    QTest::newRow("no modifier") << true << corner << QPoint(240, 105) << Qt::KeyboardModifiers() << QRect(100, 122, 240, 105);
+    QTest::newRow("off, shift") << false << corner << QPoint(240, 105) << shift << QRect(100, 122, 240, 105);
+    QTest::newRow("off, alt") << false << corner << QPoint(210, 106) << alt << QRect(100, 122, 210, 106);
+}
+
+void EditorOptionsTest::modifiers()
+{
+    QFETCH(bool, enabled);
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QRect, expected);
+    ShapeTestHost host;
+    host.park();
+    auto* shape = host.create<TZelvoRect>(100, 122, 200, 100);
+    shape->SetSizingModifiers(enabled);
+    host.move(shape, grab);
+    host.press(shape, grab);
+    moveWith(host, shape, target, modifiers);
+    QCOMPARE(boundsOf(*shape), expected);
+    host.release();
+}
+
+void EditorOptionsTest::squareStaysSquareWithModifiers()
+{
+    ShapeTestHost host;
+    host.park();
+    auto* shape = host.create<TZelvoSquare>(100, 100, 100, 100);
+    shape->SetSizingModifiers(true);
+    host.move(shape, QPoint(99, 99));
+    host.press(shape, QPoint(99, 99));
+    moveWith(host, shape, QPoint(120, 140), Qt::AltModifier);
+    // Mirrored to (80, 60, 140, 180), then equal sides of 160 about the same centre.
+    QCOMPARE(boundsOf(*shape), QRect(70, 70, 160, 160));
+    host.release();
+}
+
+void EditorOptionsTest::snapGrid_data()
+{
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QRect>("expected");
+    // A rectangle at (100, 122, 200, 100) on a grid of 8.
+    QTest::newRow("move") << QPoint(50, 50) << QPoint(63, 55) << QRect(112, 128, 200, 100);
+    QTest::newRow("move, negative") << QPoint(50, 50) << QPoint(-75, -150) << QRect(-24, -80, 200, 100);
+    QTest::newRow("resize corner") << QPoint(199, 99) << QPoint(231, 117) << QRect(100, 122, 228, 118);
+    QTest::newRow("resize top-left") << QPoint(0, 0) << QPoint(-5, 3) << QRect(96, 128, 204, 94);
+}
+
+void EditorOptionsTest::snapGrid()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QRect, expected);
+    ShapeTestHost host;
+    host.park();
+    auto* shape = host.create<TZelvoRect>(100, 122, 200, 100);
+    shape->SetSnapGrid(8);
+    host.drag(shape, grab, target);
+    QCOMPARE(boundsOf(*shape), expected);
+}
+
+// Arrows step to the next grid line in their direction; a negative grid is no grid.
+void EditorOptionsTest::snapGridKeys()
+{
+    ShapeTestHost host;
+    auto* shape = host.create<TZelvoRect>(100, 122, 200, 100);
+    shape->SetKeyboardSizing(true);
+    shape->SetSnapGrid(8);
+    QTest::keyClick(shape, Qt::Key_Right);
+    QCOMPARE(boundsOf(*shape), QRect(104, 122, 200, 100));
+    QTest::keyClick(shape, Qt::Key_Up);
+    QCOMPARE(boundsOf(*shape), QRect(104, 120, 200, 100));
+    QTest::keyClick(shape, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(boundsOf(*shape), QRect(104, 120, 208, 100));
+    QTest::keyClick(shape, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(boundsOf(*shape), QRect(104, 120, 208, 104));
+    QTest::keyClick(shape, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(boundsOf(*shape), QRect(24, 120, 208, 104));
+    shape->SetSnapGrid(-8);
+    QTest::keyClick(shape, Qt::Key_Right);
+    QCOMPARE(boundsOf(*shape), QRect(25, 120, 208, 104));
+}
+
+// A sibling's edge within the distance wins over the grid, and a guide line runs across the
+// parent along it, above the sibling and taking no mouse input, until the release.
+void EditorOptionsTest::snapToSiblingShowsGuide()
+{
+    ShapeTestHost host;
+    auto* sibling = new QWidget(&host.window);
+    sibling->setGeometry(400, 300, 50, 50);
+    sibling->setAutoFillBackground(true);
+    QPalette palette = sibling->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    sibling->setPalette(palette);
+    sibling->show();
+    host.park();
+    auto* shape = host.create<TZelvoRect>(100, 96, 100, 100);
+    shape->SetSnapDistance(6);
+    shape->SetSnapGrid(8);
+    const QColor guide = shape->palette().color(QPalette::Highlight);
+    const auto pixel = [&](int x, int y) { return host.window.grab(QRect(x, y, 1, 1)).toImage().pixelColor(0, 0); };
+
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(247, 50)); // right edge to 397, three pixels before the sibling
+    QCOMPARE(boundsOf(*shape), QRect(300, 96, 100, 100));
+    for (int y : {0, 320, 899}) QCOMPARE(pixel(400, y), guide);
+    QCOMPARE(pixel(401, 320), QColor(Qt::yellow));
+    QCOMPARE(pixel(399, 10), ShapeTestHost::Background);
+    QCOMPARE(host.window.childAt(400, 10), nullptr);
+    // Away from every line the guide goes, and the grid takes over.
+    host.move(shape, QPoint(31, 50));
+    QCOMPARE(boundsOf(*shape), QRect(280, 96, 100, 100));
+    QCOMPARE(pixel(400, 10), ShapeTestHost::Background);
+    host.move(shape, QPoint(70, 50));
+    QCOMPARE(pixel(400, 10), guide);
+
+    host.release();
+    QCOMPARE(pixel(400, 10), ShapeTestHost::Background);
+    QCOMPARE(pixel(400, 320), QColor(Qt::yellow));
+    QCOMPARE(host.window.findChildren<QWidget*>().count(), 2);
+}
+
+void EditorOptionsTest::keepInParent_data()
+{
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QRect>("expected");
+    // A rectangle at (10, 10, 100, 100) in a parent of 1200 x 900.
+    QTest::newRow("move past top-left") << QPoint(50, 50) << QPoint(0, 0) << QRect(0, 0, 100, 100);
+    QTest::newRow("move past bottom-right") << QPoint(50, 50) << QPoint(1250, 950) << QRect(1100, 800, 100, 100);
+    QTest::newRow("resize past bottom-right") << QPoint(99, 99) << QPoint(1300, 1000) << QRect(10, 10, 1190, 890);
+    QTest::newRow("resize past top-left") << QPoint(0, 0) << QPoint(-30, -30) << QRect(0, 0, 110, 110);
+}
+
+void EditorOptionsTest::keepInParent()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QRect, expected);
+    ShapeTestHost host;
+    host.park();
+    auto* shape = host.create<TZelvoRect>(10, 10, 100, 100);
+    shape->SetKeepInParent(true);
+    host.drag(shape, grab, target);
+    QCOMPARE(boundsOf(*shape), expected);
+}
+
+void EditorOptionsTest::keepInParentKeysButNotCode()
+{
+    ShapeTestHost host;
+    auto* shape = host.create<TZelvoSquare>(0, 800, 100, 100);
+    shape->SetKeyboardSizing(true);
+    shape->SetKeepInParent(true);
+    QTest::keyClick(shape, Qt::Key_Left);
+    QTest::keyClick(shape, Qt::Key_Down);
+    QTest::keyClick(shape, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(boundsOf(*shape), QRect(0, 800, 100, 100));
+    QTest::keyClick(shape, Qt::Key_Right);
+    QCOMPARE(boundsOf(*shape), QRect(1, 800, 100, 100));
+    shape->SetLeft(-20);
+    shape->SetTop(2000);
+    QCOMPARE(boundsOf(*shape), QRect(-20, 2000, 100, 100));
+}
+
+void EditorOptionsTest::storedAfterKeyboardSizing()
+{
+    TZelvoEllipse shape;
+    shape.setObjectName(QStringLiteral("s"));
+    const QString defaults = WriteComponent(&shape);
+    for (const char* name : {"SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent"})
+        QVERIFY2(!defaults.contains(QLatin1String(name)), name);
+
+    shape.SetKeyboardSizing(true);
+    shape.SetSizingModifiers(true);
+    shape.SetSnapGrid(8);
+    shape.SetSnapDistance(6);
+    shape.SetKeepInParent(true);
+    const QString text = WriteComponent(&shape);
+    QVERIFY2(text.endsWith(QLatin1String("  KeyboardSizing = True\n  SizingModifiers = True\n  SnapGrid = 8\n"
+                                         "  SnapDistance = 6\n  KeepInParent = True\nend\n")),
+             qPrintable(text));
+    const std::unique_ptr<QObject> read = ReadComponent(text, nullptr);
+    auto* copy = qobject_cast<TZelvoEllipse*>(read.get());
+    QVERIFY(copy);
+    QVERIFY(copy->SizingModifiers() && copy->KeepInParent());
+    QCOMPARE(copy->SnapGrid(), 8);
+    QCOMPARE(copy->SnapDistance(), 6);
+    QCOMPARE(WriteComponent(copy), text);
+}
+
+QTEST_MAIN(EditorOptionsTest)
+#include "EditorOptionsTest.moc"
