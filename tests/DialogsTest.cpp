@@ -167,6 +167,8 @@ private slots:
     void escapeLeavesMoreComponentsOpen();
     void dialogsOpenCentredOverMainWindow_data();
     void dialogsOpenCentredOverMainWindow();
+    void windowsHaveTheirFrames_data();
+    void windowsHaveTheirFrames();
 
 private:
     TZelvoRect* sr() const { return ZelvoRectDemo->sr; }
@@ -795,6 +797,48 @@ void DialogsTest::dialogsOpenCentredOverMainWindow()
                  qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
     }
     ZelvoRectDemo->move(home);
+}
+
+void DialogsTest::windowsHaveTheirFrames_data()
+{
+    QTest::addColumn<QString>("button"); // opens the window; none for the main window
+    QTest::addColumn<int>("type");       // Qt::WindowType
+    QTest::addColumn<bool>("sizeable");  // minimise and maximise buttons, a size of its own choosing
+    QTest::newRow("main window") << "" << int(Qt::Window) << true;
+    QTest::newRow("pen") << "NPen" << int(Qt::Dialog) << false;
+    QTest::newRow("brush") << "NBrush" << int(Qt::Dialog) << false;
+    QTest::newRow("More Components") << "Button1" << int(Qt::Dialog) << false;
+}
+
+// The frame each window asks the window system for, by its layout's BorderStyle: the
+// main window's sizeable border makes it an ordinary window that can be minimised and
+// maximised; the dialogs keep a fixed dialog frame.
+void DialogsTest::windowsHaveTheirFrames()
+{
+    QFETCH(QString, button);
+    QFETCH(int, type);
+    QFETCH(bool, sizeable);
+
+    Qt::WindowFlags flags;
+    QSize minimum, maximum;
+    const auto look = [&](QWidget* window) {
+        QVERIFY(window->windowHandle());
+        flags = window->windowHandle()->flags();
+        QCOMPARE(flags, window->windowFlags());
+        minimum = window->minimumSize();
+        maximum = window->maximumSize();
+    };
+    if (button.isEmpty())
+        look(ZelvoRectDemo);
+    else
+        QVERIFY(clickModal(qPrintable(button), look));
+
+    QCOMPARE(int(flags & Qt::WindowType_Mask), type);
+    QVERIFY(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), sizeable);
+    QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), sizeable);
+    QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !sizeable);
+    QCOMPARE(minimum == maximum, !sizeable);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "GraphicControl.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace Zelvo {
 
@@ -18,26 +21,50 @@ struct TabStop {
     QWidget* widget;
 };
 
-// Chains the focus of each container's children in their TabOrder.
-void applyTabOrder(QWidget* container)
+// The controls the layout put directly in container, in their TabOrder; those without one
+// (-1, or a graphic control) come last, in the order they were made.
+std::vector<TabStop> controlsInTabOrder(const QWidget* container)
 {
-    std::vector<TabStop> ordered;
+    std::vector<TabStop> controls;
     for (QObject* child : container->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget) continue;
-        applyTabOrder(widget);
+        // A Qt widget's own parts (a spin box's edit, a memo's scroll bars) are not controls.
+        if (!widget || widget->isWindow() || !dynamic_cast<TLoadable*>(widget)) continue;
         const QVariant order = widget->property("TabOrder");
-        if (order.isValid() && order.toInt() >= 0) ordered.push_back({order.toInt(), widget});
+        controls.push_back({order.isValid() && order.toInt() >= 0 ? order.toInt() : INT_MAX, widget});
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.order < b.order; });
-    for (size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1].widget, ordered[i].widget);
+    std::stable_sort(controls.begin(), controls.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return controls;
+}
+
+// Depth first: each control, then the controls inside it, before its next sibling.
+void collectFocusable(const QWidget* container, std::vector<QWidget*>& chain)
+{
+    for (const TabStop& control : controlsInTabOrder(container)) {
+        if (control.widget->focusPolicy() != Qt::NoFocus) chain.push_back(control.widget);
+        collectFocusable(control.widget, chain);
+    }
+}
+
+// Chains the focus of the form's controls as the class library orders them, so that Tab
+// finishes a group box before it moves on to the box's next sibling.  The form opens on
+// its first windowed control: a graphic control that takes the keyboard is reached by Tab,
+// never focused unasked.
+void applyTabOrder(QWidget* form)
+{
+    std::vector<QWidget*> chain;
+    collectFocusable(form, chain);
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    const auto first = std::find_if(chain.begin(), chain.end(),
+                                    [](QWidget* w) { return !qobject_cast<TGraphicControl*>(w); });
+    if (first != chain.end() && !form->focusWidget()) (*first)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    applyBorderStyle();
     setAutoFillBackground(true);
     m_font.OnChange = [this](TGraphicsObject*) { applyFont(); };
     SetColor(m_color);
@@ -63,11 +90,22 @@ void TForm::applyFont()
 void TForm::SetBorderStyle(TBorderStyle style)
 {
     m_borderStyle = style;
-    setSizeGripEnabled(false);
-    const bool fixed = style != bsSizeable;
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, fixed);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, !fixed);
-    if (fixed) setFixedSize(size());
+    applyBorderStyle();
+}
+
+// The class library's frames: a sizeable border is an ordinary window, which the user can
+// minimise and maximise; a dialog or single frame is a dialog of a fixed size.
+void TForm::applyBorderStyle()
+{
+    const Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_borderStyle == bsSizeable) {
+        setWindowFlags(Qt::Window | frame | Qt::WindowMinMaxButtonsHint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setWindowFlags(Qt::Dialog | frame | Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(size());
+    }
 }
 
 void TForm::Loaded()

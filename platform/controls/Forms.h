@@ -36,7 +36,8 @@ public:
     /// Where the form appears when shown.
     enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
     Q_ENUM(TPosition)
-    /// The frame of the window: resizable, a dialog frame, or a fixed single frame.
+    /// The frame of the window: bsSizeable, an ordinary resizable window with minimise and
+    /// maximise buttons; bsDialog and bsSingle, a dialog of a fixed size without them.
     enum TBorderStyle { bsSizeable, bsDialog, bsSingle };
     Q_ENUM(TBorderStyle)
 
@@ -59,7 +60,7 @@ public:
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition position) { m_position = position; }
     /// @}
-    /// @{ The window frame.
+    /// @{ The window frame, and with it the window's type and buttons (see TBorderStyle).
     TBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TBorderStyle style);
     /// @}
@@ -98,6 +99,7 @@ protected:
 
 private:
     void applyFont();
+    void applyBorderStyle();
     TColor m_color = clBtnFace;
     mutable TFont m_font; // mutable: handed out for editing
     TPosition m_position = poDesigned;
