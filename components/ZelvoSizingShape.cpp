@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -126,6 +127,26 @@ void TZelvoSizingShape::SetCustomCenterMark(const TPicture* picture)
 {
     if (!picture) return;
     m_customCenterMark.Assign(*picture);
+    Invalidate();
+}
+
+QPixmap TZelvoSizingShape::customCenterMarkPixmap() const
+{
+    const TGraphic* graphic = m_customCenterMark.Graphic();
+    if (!graphic || graphic->Empty()) return {};
+    // The image itself: drawing it would key out its transparent colour.
+    if (const auto* bitmap = dynamic_cast<const TBitmapGraphic*>(graphic)) return QPixmap::fromImage(bitmap->Image());
+    QPixmap pixmap(graphic->Width(), graphic->Height());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    graphic->Draw(painter, 0, 0);
+    return pixmap;
+}
+
+void TZelvoSizingShape::setCustomCenterMarkPixmap(const QPixmap& pixmap)
+{
+    const TBitmapGraphic graphic(pixmap.toImage());
+    m_customCenterMark.SetGraphic(pixmap.isNull() ? nullptr : &graphic);
     Invalidate();
 }
 

@@ -14,6 +14,7 @@
 #include "Pen.h"
 #include "Picture.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,7 @@ class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_PROPERTY(Zelvo::Platform::TBrushStyle normalBoxBrushStyle READ normalBoxBrushStyle WRITE setNormalBoxBrushStyle)
     Q_PROPERTY(QColor activeBoxBrushColor READ activeBoxBrushColor WRITE setActiveBoxBrushColor)
     Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBoxBrushStyle READ activeBoxBrushStyle WRITE setActiveBoxBrushStyle)
+    Q_PROPERTY(QPixmap customCenterMarkPixmap READ customCenterMarkPixmap WRITE setCustomCenterMarkPixmap)
 public:
     /// @{ The owned pens' and brushes' fields one by one (normalPenColor, setNormalPenColor, ...), for Qt Designer.
     ZELVO_PEN_FIELDS(normalPen, NormalPen)
@@ -122,6 +124,11 @@ public:
     ZELVO_BRUSH_FIELDS(activeBrush, ActiveBrush)
     ZELVO_BRUSH_FIELDS(normalBoxBrush, NormalBoxBrush)
     ZELVO_BRUSH_FIELDS(activeBoxBrush, ActiveBoxBrush)
+    /// @}
+    /// @{ CustomCenterMark as a pixmap, for Qt Designer's resource and file chooser; a null
+    /// pixmap empties it.
+    QPixmap customCenterMarkPixmap() const;
+    void setCustomCenterMarkPixmap(const QPixmap& pixmap);
     /// @}
     /// @{ The fill of the shape in the normal look; setting copies the given brush.
     TBrush* NormalBrush() const { return &m_normalBrush; }

@@ -55,8 +55,8 @@ QString fieldPrefix(const QMetaProperty& property)
 
 } // namespace
 
-// Lists each owned pen, brush and font's fields under its name in the property editor
-// (NormalPen: normalPenColor, normalPenStyle, ...) rather than all under one class.
+// Lists each owned pen, brush, font and picture's fields under its name in the property
+// editor (NormalPen: normalPenColor, normalPenStyle, ...) rather than all under one class.
 void ZelvoWidgetPlugin::groupFieldsByObject(QWidget* control) const
 {
     auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(m_core->extensionManager(), control);

@@ -2,8 +2,9 @@
 // The four controls in Qt Designer's widget box, in a group of their own.  A control
 // placed on a form being edited in Designer is marked as being designed, so it keeps its
 // normal looks.  Designer edits the controls through their Qt properties: geometry for the
-// bounds, Cursor and DefaultCursor by name, and each pen, brush and font field by field
-// (normalPenColor, normalBrushStyle, normalDisplayFontSize, ...), listed under the object.
+// bounds, Cursor and DefaultCursor by name, each pen, brush and font field by field
+// (normalPenColor, normalBrushStyle, normalDisplayFontSize, ...) and the custom centre mark
+// as a pixmap (customCenterMarkPixmap), listed under the object.
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>

@@ -11,6 +11,7 @@
 #include <ZelvoSquare.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUiLoader>
@@ -87,8 +88,12 @@ private slots:
     void propertyEditorGroupsFieldsByObject_data();
     void propertyEditorGroupsFieldsByObject();
     void designerSavesEditedFieldsThatLoadBack();
+    void propertyEditorShowsDroppedControlQuietly_data();
+    void propertyEditorShowsDroppedControlQuietly();
+    void designerEditsCentreMarkPixmap();
 
 private:
+    QString widgetBoxXml(const QString& className) const;
     QDesignerPropertySheetExtension* sheetOf(QObject* object) const;
 
     QDesignerFormEditorInterface* m_core = nullptr;
@@ -147,6 +152,46 @@ const char kDesignerForm[] = R"(<ui version="4.0">
 </ui>
 )";
 
+namespace {
+
+// Collects the warnings Qt reports while it lives, and passes them on to Qt Test's log.
+class WarningLog {
+public:
+    WarningLog() : m_previous(qInstallMessageHandler(&WarningLog::handle)) { s_current = this; }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    QStringList warnings;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg) s_current->warnings << message;
+        if (s_current->m_previous) s_current->m_previous(type, context, message);
+    }
+
+    static inline WarningLog* s_current = nullptr;
+    QtMessageHandler m_previous;
+};
+
+// A form holding one widget, given as the <widget> element of a widget box entry.
+QString formWith(const QString& entryXml)
+{
+    const qsizetype begin = entryXml.indexOf(QLatin1String("<widget"));
+    const qsizetype end = entryXml.lastIndexOf(QLatin1String("</widget>")) + qsizetype(qstrlen("</widget>"));
+    return QStringLiteral("<ui version=\"4.0\"><class>Form</class><widget class=\"QWidget\" name=\"Form\">"
+                          "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>"
+                          "%1</widget></ui>")
+        .arg(entryXml.mid(begin, end - begin));
+}
+
+} // namespace
+
 void DesignerPluginTest::initTestCase()
 {
     // Designer's core finds the plugin in <library path>/designer when it is created.
@@ -193,6 +238,11 @@ void DesignerPluginTest::propertyEditorListsEachSettingOnce_data()
                               "normalBrushColor", "activeBoxBrushStyle", "normalDisplayFontName",
                               "normalDisplayFontSize", "activeDisplayFontStyle", "activeDisplayFontColor"})
         QTest::newRow(field) << field << true;
+    QTest::newRow("customCenterMarkPixmap") << "customCenterMarkPixmap" << true;
+    // Not what Designer has no editor for: the owned objects themselves, the menu, the events.
+    for (const char* object : {"NormalPen", "ActiveBoxBrush", "NormalDisplayFont", "CustomCenterMark", "PopupMenu",
+                               "OnResize", "OnPaint", "OnContextPopup"})
+        QTest::newRow(object) << object << false;
     QTest::newRow("BoxSize") << "BoxSize" << true;
 }
 
@@ -217,6 +267,7 @@ void DesignerPluginTest::propertyEditorGroupsFieldsByObject_data()
     QTest::newRow("activeBrushStyle") << "activeBrushStyle" << "ActiveBrush";
     QTest::newRow("activeBoxBrushColor") << "activeBoxBrushColor" << "ActiveBoxBrush";
     QTest::newRow("normalDisplayFontSize") << "normalDisplayFontSize" << "NormalDisplayFont";
+    QTest::newRow("customCenterMarkPixmap") << "customCenterMarkPixmap" << "CustomCenterMark";
     QTest::newRow("BoxSize") << "BoxSize" << "Zelvo::TZelvoRect";
 }
 
@@ -267,6 +318,98 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     QCOMPARE(rect->NormalDisplayFont()->Style(), TFontStyles(fsBold) | fsUnderline);
     QCOMPARE(rect->Cursor(), crHandPoint);
     QCOMPARE(rect->ActivePen()->Color(), clBlack);
+}
+
+// What a drag from the widget box drops: the entry's XML.
+QString DesignerPluginTest::widgetBoxXml(const QString& className) const
+{
+    QDesignerWidgetBoxInterface* box = m_core->widgetBox();
+    for (int c = 0; c < box->categoryCount(); ++c) {
+        const QDesignerWidgetBoxInterface::Category category = box->category(c);
+        for (int w = 0; w < category.widgetCount(); ++w)
+            if (category.widget(w).name() == className) return category.widget(w).domXml();
+    }
+    return {};
+}
+
+void DesignerPluginTest::propertyEditorShowsDroppedControlQuietly_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char* name : {"Zelvo::TZelvoRect", "Zelvo::TZelvoSquare", "Zelvo::TZelvoCirc", "Zelvo::TZelvoEllipse"})
+        QTest::newRow(name) << name;
+}
+
+// Drops the control on a new form and selects it, then the form, then it again: each
+// selection rebuilds the property editor, which warns of any listed property it cannot edit.
+void DesignerPluginTest::propertyEditorShowsDroppedControlQuietly()
+{
+    QFETCH(QString, className);
+    const QString entry = widgetBoxXml(className);
+    QVERIFY2(!entry.isEmpty(), "not in the widget box");
+
+    WarningLog log;
+    QDesignerFormWindowManagerInterface* manager = m_core->formWindowManager();
+    std::unique_ptr<QDesignerFormWindowInterface> form(manager->createFormWindow(m_formHost.get()));
+    QVERIFY(form->setContents(formWith(entry)));
+    QWidget* control = nullptr;
+    for (QWidget* child : form->mainContainer()->findChildren<QWidget*>())
+        if (className == QLatin1String(child->metaObject()->className())) control = child;
+    QVERIFY2(control, "the form has no such control");
+    manager->setActiveFormWindow(form.get());
+    for (QWidget* selected : {control, form->mainContainer(), control}) {
+        form->clearSelection(false);
+        form->selectWidget(selected);
+        QTRY_COMPARE(m_core->propertyEditor()->object(), selected);
+    }
+
+    m_core->propertyEditor()->setObject(nullptr);
+    manager->setActiveFormWindow(m_formWindow);
+    form.reset();
+    QVERIFY2(log.warnings.isEmpty(), qPrintable(log.warnings.join(QLatin1Char('\n'))));
+}
+
+// Opens the form of DesignerUicTest, whose rectangle has a picture from a resource file, as
+// Designer opens a file; gives the ellipse the same picture as the property editor does
+// after the resource chooser; saves, loads what was saved, and resets the picture.
+void DesignerPluginTest::designerEditsCentreMarkPixmap()
+{
+    const QString property = QStringLiteral("customCenterMarkPixmap");
+    std::unique_ptr<QDesignerFormWindowInterface> form(m_core->formWindowManager()->createFormWindow(m_formHost.get()));
+    QFile file(QStringLiteral(ZELVO_DESIGNER_FORM));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    form->setFileName(file.fileName());
+    QVERIFY(form->setContents(&file));
+    // Designer registers a form's resource files while it is the active form.
+    m_core->formWindowManager()->setActiveFormWindow(form.get());
+    auto* rect = form->mainContainer()->findChild<TZelvoRect*>(QStringLiteral("rect"));
+    auto* ellipse = form->mainContainer()->findChild<TZelvoEllipse*>(QStringLiteral("ellipse"));
+    QVERIFY(rect && ellipse);
+    QCOMPARE(rect->CustomCenterMark()->Width(), 9);
+    QDesignerPropertySheetExtension* rectSheet = sheetOf(rect);
+    const int index = rectSheet->indexOf(property);
+    QVERIFY(rectSheet->isChanged(index));
+
+    QCOMPARE(ellipse->CustomCenterMark()->Graphic(), nullptr);
+    form->cursor()->setWidgetProperty(ellipse, property, rectSheet->property(index));
+    QCOMPARE(ellipse->CustomCenterMark()->Width(), 9);
+
+    const QString ui = form->contents();
+    const QRegularExpression saved(QStringLiteral(
+        R"(<property name="customCenterMarkPixmap">\s*<pixmap resource="DesignerForm.qrc">:/designer/CentreMark.png</pixmap>)"));
+    QVERIFY2(ui.count(saved) == 2, qPrintable(ui));
+
+    QString error;
+    std::unique_ptr<QWidget> root = loadForm(ui.toUtf8(), &error);
+    QVERIFY2(root, qPrintable(error));
+    auto* loaded = root->findChild<TZelvoEllipse*>(QStringLiteral("ellipse"));
+    QVERIFY(loaded);
+    const QImage picture(QStringLiteral(":/designer/CentreMark.png"));
+    QCOMPARE(loaded->customCenterMarkPixmap().toImage(), picture.convertToFormat(QImage::Format_RGB32));
+
+    // The property editor's reset button empties it again.
+    form->cursor()->resetWidgetProperty(ellipse, property);
+    QCOMPARE(ellipse->CustomCenterMark()->Graphic(), nullptr);
+    m_core->formWindowManager()->setActiveFormWindow(m_formWindow);
 }
 
 #endif
