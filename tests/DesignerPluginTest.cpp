@@ -244,6 +244,8 @@ void DesignerPluginTest::propertyEditorListsEachSettingOnce_data()
                                "OnResize", "OnPaint", "OnContextPopup"})
         QTest::newRow(object) << object << false;
     QTest::newRow("BoxSize") << "BoxSize" << true;
+    for (const char* option : {"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent"})
+        QTest::newRow(option) << option << true;
 }
 
 void DesignerPluginTest::propertyEditorListsEachSettingOnce()
