@@ -120,10 +120,9 @@ void BM_PaintQPainter(benchmark::State& state, Kind kind)
 // ---- 2. drag step ----
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons held = Qt::LeftButton)
+               Qt::MouseButtons held = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, modifiers);
     QCoreApplication::sendEvent(target, &e);
 }
 
@@ -158,11 +157,20 @@ private:
     QPoint m_down;
 };
 
+// The editor options' figure drags among this many siblings, which it snaps to.
+constexpr int kDragSiblings = 50;
+
 struct DragWindow {
     QWidget window;
-    DragWindow()
+    // siblings: small widgets in the lower right, whose lines are all farther than the snap
+    // distance from the dragged shape's, so that each step still moves it.
+    explicit DragWindow(int siblings = 0)
     {
         window.resize(400, 400);
+        for (int i = 0; i < siblings; ++i) {
+            auto* sibling = new QWidget(&window);
+            sibling->setGeometry(250 + (i % 8) * 18, 250 + (i / 8) * 18, 12, 12);
+        }
         window.show();
         QCoreApplication::processEvents();
     }
@@ -185,20 +193,29 @@ QPoint pressPoint(bool corner) { return corner ? QPoint(2, 2) : QPoint(50, 50); 
 
 // The timed part of a drag begun at `down`, then the release.  A dragged corner goes to the
 // pointer, so the corner steps alternate around the corner itself.
-void dragAndRelease(benchmark::State& state, QWidget* target, QPoint down, bool corner)
+void dragAndRelease(benchmark::State& state, QWidget* target, QPoint down, bool corner,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     dragLoop(state, [&](int s) {
-        sendMouse(target, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton);
+        sendMouse(target, QEvent::MouseMove, (corner ? QPoint() : down) + QPoint(s, s), Qt::NoButton,
+                  Qt::LeftButton, modifiers);
     });
     sendMouse(target, QEvent::MouseButtonRelease, down, Qt::LeftButton);
 }
 
-void BM_DragZelvo(benchmark::State& state, bool corner)
+// editor: every editor option on, Shift held on a corner (the ratio kept), among siblings.
+void BM_DragZelvo(benchmark::State& state, bool corner, bool editor)
 {
-    DragWindow w;
+    DragWindow w(editor ? kDragSiblings : 0);
     auto* shape = new TZelvoRect(&w.window);
     shape->SetBounds(100, 100, 100, 100);
     shape->SetCenterMark(cmCross);
+    if (editor) {
+        shape->SetSizingModifiers(true);
+        shape->SetSnapGrid(1); // every pixel a line: each step still moves, through the grid's rounding
+        shape->SetSnapDistance(6);
+        shape->SetKeepInParent(true);
+    }
     shape->show();
     QCoreApplication::processEvents();
     const QPoint down = pressPoint(corner);
@@ -208,15 +225,15 @@ void BM_DragZelvo(benchmark::State& state, bool corner)
     long resizes = 0;
     shape->OnResize = [&resizes](TObject*) { ++resizes; };
     const QRect start = shape->geometry();
-    dragAndRelease(state, shape, down, corner);
+    dragAndRelease(state, shape, down, corner, editor && corner ? Qt::ShiftModifier : Qt::NoModifier);
     if (resizes < state.iterations()) state.SkipWithError("the drag did not change the bounds");
     state.counters["resizes_per_step"] = double(resizes) / double(state.iterations());
     state.counters["drift"] = (shape->geometry().topLeft() - start.topLeft()).manhattanLength();
 }
 
-void BM_DragPlain(benchmark::State& state, bool corner)
+void BM_DragPlain(benchmark::State& state, bool corner, int siblings)
 {
-    DragWindow w;
+    DragWindow w(siblings);
     auto* mover = new PlainMover(&w.window);
     mover->resizeFromCorner = corner;
     mover->setGeometry(100, 100, 100, 100);
@@ -227,9 +244,10 @@ void BM_DragPlain(benchmark::State& state, bool corner)
     dragAndRelease(state, mover, down, corner);
 }
 
-void BM_DragGraphicsView(benchmark::State& state)
+void BM_DragGraphicsView(benchmark::State& state, int siblings)
 {
     QGraphicsScene scene(0, 0, 400, 400);
+    for (int i = 0; i < siblings; ++i) scene.addRect(250 + (i % 8) * 18, 250 + (i / 8) * 18, 12, 12);
     auto* item = scene.addRect(0, 0, 100, 100, QPen(Qt::black), QBrush(Qt::white));
     item->setPos(100, 100);
     item->setFlag(QGraphicsItem::ItemIsMovable);
@@ -486,11 +504,17 @@ int main(int argc, char* argv[])
             b->Unit(benchmark::kMillisecond);
         }
     }
-    benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false, 0)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView, 0)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true, 0)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/editor/move/zelvo", BM_DragZelvo, false, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/editor/move/plain", BM_DragPlain, false, kDragSiblings)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/editor/move/graphicsview", BM_DragGraphicsView, kDragSiblings)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/editor/corner/zelvo", BM_DragZelvo, true, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings)->Unit(benchmark::kMillisecond);
     for (const int n : kScaleSizes) {
         const int iters = scaleIterations(n);
         benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
@@ -520,6 +544,13 @@ int main(int argc, char* argv[])
     line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview",
          kDragGraphicsViewGoal);
     line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain", kDragGoal);
+    // Every editor option on, among 50 siblings (the references have them too).
+    line(collector, "drag step move, editor options", "drag/editor/move/zelvo", "plain QWidget",
+         "drag/editor/move/plain", kDragGoal);
+    line(collector, "drag step move, editor options", "drag/editor/move/zelvo", "QGraphicsView",
+         "drag/editor/move/graphicsview", kDragGraphicsViewGoal);
+    line(collector, "drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
+         "drag/editor/corner/plain", kDragGoal);
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
     for (const int n : kScaleSizes) {
         const auto scaleRun = [n](const std::string& side) {

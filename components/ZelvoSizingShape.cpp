@@ -388,7 +388,11 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
     m_pressed = true;
     m_dragCancelled = false;
     m_boundsAtPress = {Left(), Top(), Width(), Height()};
-    if (button == mbLeft && m_hitZone != hzOutside && !m_inGesture) startGesture();
+    if (button == mbLeft && m_hitZone != hzOutside) {
+        // A drag whose release never came (the mouse taken by a popup) ends here.
+        finishGesture();
+        startGesture();
+    }
     TGraphicControl::MouseDown(button, shift, x, y);
 }
 
