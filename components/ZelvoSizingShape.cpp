@@ -69,33 +69,22 @@ QRect clampedRect(i64 left, i64 top, i64 width, i64 height)
                  static_cast<int>(std::clamp<i64>(height, 0, QWIDGETSIZE_MAX)));
 }
 
-// The edges and centre lines of the visible siblings, which a drag snaps to.
-SizingRules::SnapLines siblingLines(const QWidget* control, const TZelvoSnapGuides* guides)
-{
-    SizingRules::SnapLines lines;
-    const QWidget* parent = control->parentWidget();
-    if (!parent) return lines;
-    for (const QObject* child : parent->children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
-        if (!w || w == control || w->isWindow() || !w->isVisible() || (guides && guides->isGuide(w))) continue;
-        const QRect g = w->geometry();
-        lines.x.insert(lines.x.end(), {i64{g.x()}, i64{g.x()} + g.width() / 2, i64{g.x()} + g.width()});
-        lines.y.insert(lines.y.end(), {i64{g.y()}, i64{g.y()} + g.height() / 2, i64{g.y()} + g.height()});
-    }
-    return lines;
-}
-
 Edges edgesOf(i64 left, i64 top, i64 width, i64 height)
 {
     return {left, top, left + width, top + height};
 }
 
-// The guides of a snap, made at the first one that shows a line.
-void showGuides(std::unique_ptr<TZelvoSnapGuides>& guides, QWidget* control, const SizingRules::Guides& lines)
+// The snapping of a drag: the siblings' lines with the distance, the grid, and the guides
+// shown where an edge snapped to a sibling's line.
+template <typename Apply>
+Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int grid, int distance, Apply apply)
 {
-    if (!lines.x && !lines.y && !guides) return;
-    if (!guides) guides = std::make_unique<TZelvoSnapGuides>(control);
-    guides->show(lines);
+    if (distance > 0 && !state) state = std::make_unique<TZelvoSnapGuides>(control);
+    const SizingRules::SnapLines* lines = distance > 0 ? &state->siblingLines() : nullptr;
+    SizingRules::Guides guides;
+    const Edges e = apply(SizingRules::Snap{.grid = grid, .distance = distance, .lines = lines}, guides);
+    if (state) state->show(guides);
+    return e;
 }
 
 // One coordinate a key step moves an edge to: by steps pixels, or steps grid lines on.
@@ -425,12 +414,10 @@ void TZelvoSizingShape::dragBody(int x, int y)
     const bool snap = m_snapGrid > 0 || m_snapDistance > 0;
     if (snap || m_keepInParent) {
         Edges e = edgesOf(left, top, Width(), Height());
-        if (snap) {
-            const SizingRules::SnapLines lines = m_snapDistance > 0 ? siblingLines(this, m_guides.get()) : SizingRules::SnapLines{};
-            SizingRules::Guides guides;
-            e = SizingRules::snapMove(e, {.grid = m_snapGrid, .distance = m_snapDistance, .lines = &lines}, guides);
-            showGuides(m_guides, this, guides);
-        }
+        if (snap)
+            e = snapped(m_guides, this, m_snapGrid, m_snapDistance, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
+                return SizingRules::snapMove(e, s, g);
+            });
         if (m_keepInParent && parentWidget())
             e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                             edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
@@ -456,12 +443,10 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
     if (column == Side::End) e.right = current.left + x;
     if (row == Side::Start) e.top = current.top + y;
     if (row == Side::End) e.bottom = current.top + y;
-    if (options.snap && (m_snapGrid > 0 || m_snapDistance > 0)) {
-        const SizingRules::SnapLines lines = m_snapDistance > 0 ? siblingLines(this, m_guides.get()) : SizingRules::SnapLines{};
-        SizingRules::Guides guides;
-        e = SizingRules::snapResize(e, column, row, {.grid = m_snapGrid, .distance = m_snapDistance, .lines = &lines}, guides);
-        showGuides(m_guides, this, guides);
-    }
+    if (options.snap && (m_snapGrid > 0 || m_snapDistance > 0))
+        e = snapped(m_guides, this, m_snapGrid, m_snapDistance, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
+            return SizingRules::snapResize(e, column, row, s, g);
+        });
     if (options.keepRatio || options.aboutCentre)
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
     if (m_traits.equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);

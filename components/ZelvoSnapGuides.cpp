@@ -4,6 +4,27 @@
 
 namespace Zelvo {
 
+const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
+{
+    if (m_lines) return *m_lines;
+    m_lines.emplace();
+    const QWidget* parent = m_control->parentWidget();
+    if (!parent) return *m_lines;
+    const QObjectList& children = parent->children();
+    m_lines->x.reserve(3 * children.size());
+    m_lines->y.reserve(3 * children.size());
+    for (const QObject* child : children) {
+        if (!child->isWidgetType()) continue;
+        const auto* w = static_cast<const QWidget*>(child);
+        if (w == m_control || w->isWindow() || !w->isVisible() || isGuide(w)) continue;
+        const QRect g = w->geometry();
+        const SizingRules::i64 x = g.x(), y = g.y();
+        m_lines->x.insert(m_lines->x.end(), {x, x + g.width() / 2, x + g.width()});
+        m_lines->y.insert(m_lines->y.end(), {y, y + g.height() / 2, y + g.height()});
+    }
+    return *m_lines;
+}
+
 void TZelvoSnapGuides::show(const SizingRules::Guides& guides)
 {
     place(m_vertical, guides.x, Qt::Vertical);
@@ -14,6 +35,7 @@ void TZelvoSnapGuides::clear()
 {
     delete m_vertical.data();
     delete m_horizontal.data();
+    m_lines.reset();
 }
 
 void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at,

@@ -1,7 +1,7 @@
 #pragma once
-// The guide lines shown across the parent while a dragged control is snapped to a
-// sibling's line: thin widgets above the siblings that take no mouse input, made at the
-// first snap and removed when the drag ends.
+// What one drag snaps to, and shows while it does: the lines of the control's visible
+// siblings, gathered once a drag, and the guide lines across the parent, thin widgets above
+// the siblings that take no mouse input, made at the first snap and removed as the drag ends.
 
 #include "ZelvoSizingRules_p.h"
 
@@ -18,9 +18,11 @@ public:
     TZelvoSnapGuides(const TZelvoSnapGuides&) = delete;
     TZelvoSnapGuides& operator=(const TZelvoSnapGuides&) = delete;
 
+    /// The edges and centre lines of the visible siblings, as they were at the drag's first use.
+    const SizingRules::SnapLines& siblingLines();
     /// Shows a vertical guide at guides.x and a horizontal one at guides.y, hides the others.
     void show(const SizingRules::Guides& guides);
-    /// Removes the guides.
+    /// Ends the drag: removes the guides and forgets the siblings' lines.
     void clear();
     /// Whether w is one of the guides, which are no siblings to snap to.
     bool isGuide(const QWidget* w) const { return w && (w == m_vertical || w == m_horizontal); }
@@ -31,6 +33,7 @@ private:
     QWidget* m_control;
     QPointer<QWidget> m_vertical;
     QPointer<QWidget> m_horizontal;
+    std::optional<SizingRules::SnapLines> m_lines;
 };
 
 } // namespace Zelvo
