@@ -18,6 +18,23 @@ function(zelvo_library_settings target export_name)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name} VERSION ${PROJECT_VERSION}
                                              SOVERSION ${PROJECT_VERSION_MAJOR}
                                              CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(BUILD_SHARED_LIBS AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    zelvo_shared_library_linking(${target})
+  endif()
+endfunction()
+
+# zelvo_shared_library_linking(TARGET): how a shared library of the pack is linked on Linux.
+function(zelvo_shared_library_linking target)
+  # Hidden visibility does not reach everything: GCC exports the members that Qt's exported
+  # classes define inline outside the class body (QWidget::move, ...) and std's inline
+  # variables whenever it does not inline them, as in Debug.  The linker keeps only the pack's.
+  set(map ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZelvoLibrary.map)
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  # Installed side by side, each finds the other through its own runpath wherever the prefix
+  # is: a program's runpath does not reach its libraries' dependencies, and a program that
+  # names only the controls does not need the platform library itself (--as-needed).
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
 endfunction()
 
 # zelvo_install_headers(TARGET): the target's headers, generated ones included, under

@@ -1,4 +1,8 @@
-# Sourced by scripts/run, bench/run and fuzz/run, so that all three install the same way.
+# Sourced by scripts/run, bench/run, fuzz/run and .ci/run, so that they install and build
+# the same way.
+
+# What the benchmarks need besides the build's own packages (bench/run, CI's Debug tree).
+BENCH_PACKAGES=(libbenchmark-dev)
 
 # install_missing PACKAGE...: installs with apt-get the Debian packages not yet installed;
 # root is needed only when one is missing.
@@ -12,4 +16,18 @@ install_missing() {
   if [ "$(id -u)" -ne 0 ]; then echo "Run as root to install missing packages." >&2; exit 1; fi
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]: configures once, then rebuilds what is stale.
+build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# ctest_in DIR: runs every test of the tree, headless.
+ctest_in() {
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
 }

@@ -1,7 +1,9 @@
 # Configures and builds a project against the pack installed in PREFIX (by InstallPack.cmake),
-# then runs its program RUN, if given.  Variables: SOURCE_DIR (the project), WORK_DIR,
-# PREFIX, FLAGS (compiler and linker flags the pack was built with, if any), PROJECT_ARGS
-# (one more -D option for the project, if any), BUILD_FAILURE (what a failed build means).
+# then runs its programs RUN (a list), if given.  Variables: SOURCE_DIR (the project),
+# WORK_DIR, PREFIX, FLAGS (compiler and linker flags the pack was built with, if any),
+# PROJECT_ARGS (one more -D option for the project, if any), BUILD_FAILURE (what a failed
+# build means), NEEDS_NO_PLATFORM and READELF (a program that must record no need of the
+# platform library, so that starting it proves the installed libraries find each other).
 file(REMOVE_RECURSE "${WORK_DIR}")
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE result)
@@ -19,6 +21,14 @@ if(NOT result EQUAL 0)
   endif()
   message(FATAL_ERROR "Failed (${result}): ${BUILD_FAILURE}")
 endif()
-if(RUN)
-  run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${WORK_DIR}/${RUN}")
+if(NEEDS_NO_PLATFORM)
+  execute_process(COMMAND ${READELF} -d "${WORK_DIR}/${NEEDS_NO_PLATFORM}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT dynamic MATCHES "NEEDED[^\n]*libZelvoComponents" OR dynamic MATCHES "libZelvoPlatform")
+    message(FATAL_ERROR "${NEEDS_NO_PLATFORM} should need libZelvoComponents and not libZelvoPlatform:\n${dynamic}")
+  endif()
 endif()
+# No library path from the caller: the programs find the pack through the installed files
+# alone, as on a user's machine.
+foreach(program IN LISTS RUN)
+  run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "${WORK_DIR}/${program}")
+endforeach()

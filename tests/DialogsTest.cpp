@@ -53,7 +53,8 @@ const std::array<BrushOf, 4> kBrushes{&TZelvoRect::NormalBrush, &TZelvoRect::Act
 
 // Runs open, which is to show a window modally, and inside on that window from within its
 // modal loop.  Whatever inside leaves open is closed by the frame, so that a failed check
-// ends the loop instead of hanging the test.  False when no modal loop ran.
+// ends the loop instead of hanging the test.  False when no modal loop ran or its window
+// never became active.
 bool runModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
 {
     bool ran = false;
@@ -62,10 +63,10 @@ bool runModal(const std::function<void()>& open, const std::function<void(QWidge
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
-        ran = true;
-        // Focus moves as for a user only in the active window.
-        QTest::qWaitForWindowActive(modal);
-        inside(modal);
+        // Focus moves as for a user only in the active window, so one that never becomes
+        // active counts as no modal loop.
+        ran = QTest::qWaitForWindowActive(modal);
+        if (ran) inside(modal);
         if (modal->isVisible()) modal->close();
     });
     timer.start(0);

@@ -28,7 +28,8 @@ public:
         window.setPalette(palette);
         window.setAutoFillBackground(true);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        // No input reaches a window that is not exposed; the running test fails here.
+        QVERIFY2(QTest::qWaitForWindowExposed(&window), "the host window was never exposed");
     }
 
     template <typename Control>
