@@ -2,6 +2,7 @@
 // prints one line per figure: ours, the reference, and the ratio.
 
 #include <FormReader.h>
+#include <FormToUi.h>
 #include <FormWriter.h>
 #include <ZelvoCirc.h>
 #include <ZelvoEllipse.h>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUiLoader>
 #include <QWidget>
 
 #include <malloc.h>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -377,6 +381,35 @@ void BM_FileRead(benchmark::State& state)
     }
 }
 
+// The same tree as Designer's .ui file, through QFormBuilder, for QUiLoader to read.
+QByteArray treeAsUi()
+{
+    QBuffer ui;
+    ui.open(QIODevice::WriteOnly);
+    QString error;
+    if (!SaveAsUi(buildTree().get(), &ui, {QStringLiteral(ZELVO_DESIGNER_PLUGIN_DIR)}, &error))
+        qFatal("Cannot convert the tree to a .ui file: %s", qPrintable(error));
+    return ui.data();
+}
+
+void BM_FileUiLoader(benchmark::State& state)
+{
+    const QByteArray ui = treeAsUi();
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(ZELVO_DESIGNER_PLUGIN_DIR));
+    // Loading the plugin is start-up's cost, not reading's: the reader's classes are registered already.
+    loader.availableWidgets();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(ui);
+        buffer.open(QIODevice::ReadOnly);
+        std::unique_ptr<QWidget> tree(loader.load(&buffer));
+        if (!tree || tree->children().size() < kFileControls) state.SkipWithError("QUiLoader did not build the tree");
+        discardUntimed(state, std::move(tree));
+    }
+}
+
 void BM_FileCode(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -404,6 +437,10 @@ void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE, {
 
 void BM_StartMinimal(benchmark::State& state) { BM_Process(state, ZELVO_MINIMAL_EXE, {}); }
 
+void BM_StartUiLoader(benchmark::State& state) { BM_Process(state, ZELVO_UILOADER_EXE, {}); }
+
+void BM_StartUic(benchmark::State& state) { BM_Process(state, ZELVO_UIC_EXE, {}); }
+
 // ---- the report ----
 
 // A run is reported as "<name>/<arg>", then "/iterations:<n>" when its count is fixed and
@@ -426,7 +463,10 @@ constexpr double kMemoryGoal = 2.0;
 constexpr double kGrowthGoal = 1.2;
 constexpr double kFileWriteGoal = 2.0;
 constexpr double kFileReadGoal = 3.0;
-constexpr double kStartGoal = 1.3;
+// Qt's own route to the same widgets: .ui files read by QUiLoader, or compiled by uic.
+constexpr double kFileUiLoaderGoal = 0.5;
+constexpr double kStartUiLoaderGoal = 1.0;
+constexpr double kStartUicGoal = 1.2;
 
 std::string fixedRunName(const std::string& name, int iterations, bool realTime = false)
 {
@@ -472,7 +512,7 @@ void printGoal(double ratio, double goal)
 }
 
 void line(const Collector& c, const std::string& label, const std::string& ours, const std::string& refLabel,
-          const std::string& ref, double goal)
+          const std::string& ref, std::optional<double> goal)
 {
     const auto a = c.results.find(ours);
     const auto b = c.results.find(ref);
@@ -483,7 +523,10 @@ void line(const Collector& c, const std::string& label, const std::string& ours,
     const double ratio = a->second.ms / b->second.ms;
     std::printf("%s: %.4g ms vs %s %.4g ms = %.2fx", label.c_str(), a->second.ms, refLabel.c_str(), b->second.ms,
                 ratio);
-    printGoal(ratio, goal);
+    if (goal)
+        printGoal(ratio, *goal);
+    else
+        std::printf(" (information)\n");
 }
 
 } // namespace
@@ -522,10 +565,15 @@ int main(int argc, char* argv[])
     }
     benchmark::RegisterBenchmark("files/write", BM_FileWrite)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("files/read", BM_FileRead)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("files/uiloader", BM_FileUiLoader)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("files/code", BM_FileCode)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("start/demo", BM_StartDemo)
         ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)
+        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader)
+        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/uic", BM_StartUic)
         ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
 
     Collector collector;
@@ -579,7 +627,15 @@ int main(int argc, char* argv[])
          "creating in code", fileCode, kFileWriteGoal);
     line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
          "creating in code", fileCode, kFileReadGoal);
-    line(collector, "start-up demo --screenshot", fixedRunName("start/demo", kStartIterations, true),
-         "minimal Qt program", fixedRunName("start/minimal", kStartIterations, true), kStartGoal);
+    line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
+         "QUiLoader from .ui", fixedRunName("files/uiloader", kFileIterations), kFileUiLoaderGoal);
+    const std::string startDemo = fixedRunName("start/demo", kStartIterations, true);
+    line(collector, "start-up demo --screenshot", startDemo, "QUiLoader from .ui",
+         fixedRunName("start/uiloader", kStartIterations, true), kStartUiLoaderGoal);
+    line(collector, "start-up demo --screenshot", startDemo, "uic-compiled .ui",
+         fixedRunName("start/uic", kStartIterations, true), kStartUicGoal);
+    // Information, with the README's phase table: the least any Qt program with a window costs.
+    line(collector, "start-up demo --screenshot", startDemo, "minimal Qt program",
+         fixedRunName("start/minimal", kStartIterations, true), std::nullopt);
     return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Moves a form file to Qt Designer: the form is read with the pack's reader and its widget
+// tree saved as a .ui file by Qt's own QFormBuilder.  Each widget is written as the nearest
+// class QUiLoader can make (the four controls as the Designer plugin's custom widgets,
+// TLabel as QLabel, TForm as QDialog, a graphic control without a Qt peer as QWidget),
+// with the designable Qt properties whose values differ from a new widget's.
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QIODevice;
+
+namespace Zelvo {
+
+/// Reads form-file text as a program would, with every event handler the text names
+/// bound to a no-op and a root of the program's own form class read as a TForm.
+/// Throws EFormError for a malformed file.
+std::unique_ptr<QWidget> ReadFormWithStandIns(const QString& text);
+
+/// Who reads the .ui file.  QFormBuilder writes an enumeration's bare name (StrongFocus);
+/// uic puts the widget's class before a bare name, which names no value of an enumeration
+/// declared in a namespace (Qt::StrongFocus, Zelvo::cmCross).
+enum class UiReader {
+    Loader, ///< QUiLoader or Designer, which look bare names up: every value is written
+    Uic,    ///< uic: values of namespace enumerations are left out, the widget keeps its own
+};
+
+/// Writes root's tree to out as a .ui file; pluginPaths are where QUiLoader finds the
+/// Designer plugin (its folder of plugins).  False, with the reason in error, on failure.
+bool SaveAsUi(QWidget* root, QIODevice* out, const QStringList& pluginPaths, QString* error = nullptr,
+              UiReader reader = UiReader::Loader);
+
+} // namespace Zelvo
