@@ -41,13 +41,24 @@ QString TZelvoAccessibleShape::text(QAccessible::Text t) const
     }
 }
 
-void InstallZelvoAccessibility()
+void InstallZelvoAccessibility(TZelvoSizingShape* shape)
 {
     static const bool installed = [] {
         QAccessible::installFactory(shapeInterface);
         return true;
     }();
     Q_UNUSED(installed);
+    // The object name is the name only while there is no hint.
+    QObject::connect(shape, &QObject::objectNameChanged, shape, [shape] {
+        if (shape->Hint().isEmpty()) AnnounceAccessibleName(shape);
+    });
+}
+
+void AnnounceAccessibleName(TZelvoSizingShape* shape)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(shape, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace Zelvo

@@ -17,7 +17,10 @@ private:
     const TZelvoSizingShape* shape() const;
 };
 
-// Registers the factory that gives the four controls their interface; once per process.
-void InstallZelvoAccessibility();
+// Registers the factory that gives the four controls their interface (once per process)
+// and has shape announce the name changes that come from its object name.
+void InstallZelvoAccessibility(TZelvoSizingShape* shape);
+// Tells assistive tools, which keep the name they last read, that shape's name changed.
+void AnnounceAccessibleName(TZelvoSizingShape* shape);
 
 } // namespace Zelvo

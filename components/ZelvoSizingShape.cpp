@@ -107,7 +107,7 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
     WatchStyle(m_normalPen);
     WatchStyle(m_normalBoxBrush);
     WatchStyle(m_normalBoxPen);
-    InstallZelvoAccessibility();
+    InstallZelvoAccessibility(this);
 }
 
 TZelvoSizingShape::~TZelvoSizingShape() = default;
@@ -521,6 +521,13 @@ void TZelvoSizingShape::notifyAccessibleBounds()
     QAccessible::updateAccessibility(&location);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+}
+
+// The hint is the accessible name whenever there is one.
+void TZelvoSizingShape::HintChanged()
+{
+    AnnounceAccessibleName(this);
+    TGraphicControl::HintChanged();
 }
 
 // ---- keyboard sizing ----

@@ -285,6 +285,7 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void Resize() override;
     void BoundsChanged() override;
+    void HintChanged() override;
     void MouseEnter() override;
     void MouseLeave() override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,7 @@ object BrushWin: TBrushWin
     Width = 27
     Height = 13
     Caption = 'Color:'
+    FocusControl = colorbox
   end
   object Label2: TLabel
     Left = 4
@@ -23,6 +24,7 @@ object BrushWin: TBrushWin
     Width = 28
     Height = 13
     Caption = 'Style:'
+    FocusControl = stylebox
   end
   object Bevel2: TBevel
     Left = 2

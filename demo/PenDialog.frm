@@ -16,6 +16,7 @@ object PenWin: TPenWin
     Width = 27
     Height = 13
     Caption = 'Color:'
+    FocusControl = ColorBox
   end
   object Label2: TLabel
     Left = 150
@@ -23,6 +24,7 @@ object PenWin: TPenWin
     Width = 28
     Height = 13
     Caption = 'Style:'
+    FocusControl = stylebox
   end
   object Label3: TLabel
     Left = 150
@@ -30,6 +32,7 @@ object PenWin: TPenWin
     Width = 30
     Height = 13
     Caption = 'Mode:'
+    FocusControl = modebox
   end
   object Label4: TLabel
     Left = 6
@@ -37,6 +40,7 @@ object PenWin: TPenWin
     Width = 32
     Height = 13
     Caption = 'Width:'
+    FocusControl = widthbox
   end
   object Shape1: TShape
     Left = 28

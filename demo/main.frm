@@ -16,6 +16,7 @@ object ZelvoRectDemo: TZelvoRectDemo
     Width = 71
     Height = 13
     Caption = 'DefaultCursor:'
+    FocusControl = DefaultCursor
     Anchors = [akTop, akRight]
   end
   object Animation: TGroupBox
@@ -116,6 +117,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       Width = 39
       Height = 13
       Caption = 'BoxPos:'
+      FocusControl = boxpos
     end
     object Label2: TLabel
       Left = 8
@@ -123,6 +125,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       Width = 41
       Height = 13
       Caption = 'BoxSize:'
+      FocusControl = boxsize
     end
     object boxpos: TComboBox
       Left = 56
@@ -162,6 +165,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       Width = 59
       Height = 13
       Caption = 'CenterMark:'
+      FocusControl = CenterMark
     end
     object Label4: TLabel
       Left = 164
@@ -169,6 +173,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       Width = 92
       Height = 13
       Caption = 'CenterMarkRadius:'
+      FocusControl = CenterMarkRadius
     end
     object CenterMark: TComboBox
       Left = 72
@@ -211,6 +216,7 @@ object ZelvoRectDemo: TZelvoRectDemo
       Width = 38
       Height = 13
       Caption = 'Format:'
+      FocusControl = DisplayInfoFormat
     end
     object Label8: TLabel
       Left = 6

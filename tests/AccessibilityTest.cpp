@@ -1,6 +1,6 @@
 // What assistive tools get from the four controls: a role they announce, a name, a
 // description with the geometry, a focusable state with keyboard sizing, and events
-// when the bounds change.
+// when the bounds or the name change.
 
 #include "ShapeTestHost.h"
 
@@ -8,6 +8,8 @@
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
 #include <ZelvoSquare.h>
+
+#include <StdCtrls.h>
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -20,6 +22,7 @@ using namespace Zelvo;
 namespace {
 
 using Factory = std::function<TZelvoSizingShape*(ShapeTestHost&)>;
+using Change = std::function<void(TZelvoSizingShape*)>;
 
 template <typename Control>
 Factory factory()
@@ -41,6 +44,7 @@ void recordUpdate(QAccessibleEvent* event)
 } // namespace
 
 Q_DECLARE_METATYPE(Factory)
+Q_DECLARE_METATYPE(Change)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -53,8 +57,12 @@ private slots:
     void descriptionFollowsBounds();
     void boundsChangesAreAnnounced_data() { classes_data(); }
     void boundsChangesAreAnnounced();
+    void nameChangesAreAnnounced_data();
+    void nameChangesAreAnnounced();
     void focusableOnlyWithKeyboardSizing_data() { classes_data(); }
     void focusableOnlyWithKeyboardSizing();
+    void captionNamesItsFocusControl_data();
+    void captionNamesItsFocusControl();
 };
 
 void AccessibilityTest::initTestCase()
@@ -135,6 +143,44 @@ void AccessibilityTest::boundsChangesAreAnnounced()
     QCOMPARE(locations, 2);
 }
 
+void AccessibilityTest::nameChangesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("hint"); // before the change; the object name is "shape1"
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("name"); // after it
+    QTest::addColumn<bool>("announced");
+    const auto hint = [](const char* text) { return [text](TZelvoSizingShape* s) { s->SetHint(QLatin1String(text)); }; };
+    const auto objectName = [](TZelvoSizingShape* s) { s->setObjectName(QStringLiteral("shape2")); };
+    QTest::newRow("first hint") << "" << Change(hint("Drag me")) << "Drag me" << true;
+    QTest::newRow("other hint") << "Drag me" << Change(hint("Resize me")) << "Resize me" << true;
+    QTest::newRow("same hint") << "Drag me" << Change(hint("Drag me")) << "Drag me" << false;
+    QTest::newRow("hint cleared") << "Drag me" << Change(hint("")) << "shape1" << true;
+    QTest::newRow("object name") << "" << Change(objectName) << "shape2" << true;
+    QTest::newRow("object name under a hint") << "Drag me" << Change(objectName) << "Drag me" << false;
+}
+
+// Screen readers keep the name they read; each change of it is announced once.
+void AccessibilityTest::nameChangesAreAnnounced()
+{
+    QFETCH(QString, hint);
+    QFETCH(Change, change);
+    QFETCH(QString, name);
+    QFETCH(bool, announced);
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = host.create<TZelvoEllipse>(100, 122, 100, 100);
+    shape->setObjectName(QStringLiteral("shape1"));
+    shape->SetHint(hint);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+
+    g_updates.clear();
+    change(shape);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    int changes = 0;
+    for (const Update& u : std::as_const(g_updates))
+        changes += u.object == shape && u.type == QAccessible::NameChanged;
+    QCOMPARE(changes, announced ? 1 : 0);
+}
+
 void AccessibilityTest::focusableOnlyWithKeyboardSizing()
 {
     QFETCH(Factory, make);
@@ -155,6 +201,38 @@ void AccessibilityTest::focusableOnlyWithKeyboardSizing()
     QVERIFY(QTest::qWaitForWindowActive(&host.window));
     shape->setFocus();
     QVERIFY(face->state().focused);
+}
+
+void AccessibilityTest::captionNamesItsFocusControl_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name"); // of the focus control
+    QTest::addColumn<bool>("sameLook"); // as without a focus control
+    QTest::newRow("plain") << "BoxSize:" << "BoxSize:" << true;
+    QTest::newRow("ampersand") << "Pen && brush:" << "Pen & brush:" << true;
+    QTest::newRow("access key") << "&Width:" << "Width:" << false;
+}
+
+// A caption names the control it belongs to, and shows as it did without one, except for
+// an access key, which it then marks.
+void AccessibilityTest::captionNamesItsFocusControl()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(bool, sameLook);
+    QWidget window;
+    auto* alone = new TLabel(&window);
+    auto* label = new TLabel(&window);
+    auto* edit = new TSpinEdit(&window);
+    alone->SetCaption(caption);
+    label->SetCaption(caption);
+    label->SetFocusControl(edit);
+    QCOMPARE(label->FocusControl(), edit);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(label->size(), alone->size());
+    QCOMPARE(label->grab().toImage() == alone->grab().toImage(), sameLook);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -22,6 +22,7 @@
 #include <ZelvoSquare.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -170,6 +171,9 @@ private slots:
     void dialogsOpenCentredOverMainWindow();
     void windowsHaveTheirFrames_data();
     void windowsHaveTheirFrames();
+
+    void fieldsAreLabelledByTheirCaptions_data();
+    void fieldsAreLabelledByTheirCaptions();
 
 private:
     TZelvoRect* sr() const { return ZelvoRectDemo->sr; }
@@ -840,6 +844,45 @@ void DialogsTest::windowsHaveTheirFrames()
     QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), sizeable);
     QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !sizeable);
     QCOMPARE(minimum == maximum, !sizeable);
+}
+
+void DialogsTest::fieldsAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("window"); // main, pen or brush
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("BoxPos") << "main" << "boxpos" << "BoxPos:";
+    QTest::newRow("BoxSize") << "main" << "boxsize" << "BoxSize:";
+    QTest::newRow("CenterMark") << "main" << "CenterMark" << "CenterMark:";
+    QTest::newRow("CenterMarkRadius") << "main" << "CenterMarkRadius" << "CenterMarkRadius:";
+    QTest::newRow("DefaultCursor") << "main" << "DefaultCursor" << "DefaultCursor:";
+    QTest::newRow("DisplayInfoFormat") << "main" << "DisplayInfoFormat" << "Format:";
+    QTest::newRow("pen colour") << "pen" << "ColorBox" << "Color:";
+    QTest::newRow("pen style") << "pen" << "stylebox" << "Style:";
+    QTest::newRow("pen mode") << "pen" << "modebox" << "Mode:";
+    QTest::newRow("pen width") << "pen" << "widthbox" << "Width:";
+    QTest::newRow("brush colour") << "brush" << "colorbox" << "Color:";
+    QTest::newRow("brush style") << "brush" << "stylebox" << "Style:";
+}
+
+// Assistive tools name each field by the caption beside it: Qt's label relation, which
+// screen readers read for every field and Qt also takes as the name of most.
+void DialogsTest::fieldsAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    QWidget* form = window == QLatin1String("pen") ? static_cast<QWidget*>(PenWin)
+                    : window == QLatin1String("brush") ? static_cast<QWidget*>(BrushWin)
+                                                       : static_cast<QWidget*>(ZelvoRectDemo);
+    auto* widget = form->findChild<QWidget*>(field);
+    QVERIFY(widget);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    QStringList labels;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+    // Qt adds the title of an enclosing group box after it.
+    QCOMPARE(labels.value(0), caption);
 }
 
 QTEST_MAIN(DialogsTest)

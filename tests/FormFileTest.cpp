@@ -180,6 +180,8 @@ private slots:
     void readerWritesAsQtPropertyWriteDoes();
     void objectsOfOneClassReadAsEachAlone();
     void pictureRoundTrips();
+    void focusControlRoundTrips_data();
+    void focusControlRoundTrips();
     void badFiles_data();
     void badFiles();
     void badFileIntoExistingRootChangesNothing();
@@ -385,6 +387,41 @@ void FormFileTest::pictureRoundTrips()
     QCOMPARE(loaded->Image().convertToFormat(QImage::Format_RGB32), image);
 }
 
+void FormFileTest::focusControlRoundTrips_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString label = QStringLiteral("  object Label1: TLabel\n"
+                                         "    Left = 8\n"
+                                         "    Top = 24\n"
+                                         "    Width = 39\n"
+                                         "    Height = 13\n"
+                                         "    FocusControl = Edit1\n"
+                                         "  end\n");
+    const QString edit = QStringLiteral("  object Edit1: TSpinEdit\n"
+                                        "    Left = 56\n"
+                                        "    Top = 16\n"
+                                        "    Width = 100\n"
+                                        "    Height = 22\n"
+                                        "  end\n");
+    const QString head = QStringLiteral("object Form: TSampleList\n  Left = 0\n  Top = 0\n  Width = 200\n  Height = 100\n");
+    QTest::newRow("control declared later") << head + label + edit + "end\n";
+    QTest::newRow("control declared earlier") << head + edit + label + "end\n";
+}
+
+// A caption's control is stored by name, wherever in the file that control is declared,
+// and becomes the label's buddy.
+void FormFileTest::focusControlRoundTrips()
+{
+    QFETCH(QString, text);
+    const std::unique_ptr<QObject> form = ReadComponent(text, nullptr);
+    auto* label = form->findChild<TLabel*>(QStringLiteral("Label1"));
+    auto* edit = form->findChild<TSpinEdit*>(QStringLiteral("Edit1"));
+    QVERIFY(label && edit);
+    QCOMPARE(label->FocusControl(), edit);
+    QCOMPARE(label->buddy(), edit);
+    QCOMPARE(WriteComponent(form.get()), text);
+}
+
 void FormFileTest::badFiles_data()
 {
     QTest::addColumn<QString>("text");
@@ -414,6 +451,12 @@ void FormFileTest::badFiles_data()
                                                << "Line 3: Handler srResize does not fit OnMouseDown";
     QTest::newRow("unknown component") << head + "    PopupMenu = Menu9\n  end\nend\n"
                                        << "Line 3: Component Menu9 not found";
+    const QString label = QStringLiteral("object Form: TSampleList\n  object Label1: TLabel\n");
+    QTest::newRow("unknown focus control") << label + "    FocusControl = Edit9\n  end\nend\n"
+                                           << "Line 3: Component Edit9 not found";
+    QTest::newRow("focus control not a control")
+        << label + "    FocusControl = Images\n  end\n  object Images: TImageList\n  end\nend\n"
+        << "Line 3: Component Images has the wrong class";
     QTest::newRow("unreadable picture") << head + "    CustomCenterMark.Data = {03504E4701}\n  end\nend\n"
                                         << "Line 3: Invalid picture data";
     QTest::newRow("truncated") << head + "    Left = 10\n" << "Line 4: Unexpected end of file: 'end' expected";

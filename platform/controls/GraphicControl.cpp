@@ -70,6 +70,14 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
     changeBounds({left, top, width, height});
 }
 
+void TGraphicControl::SetHint(const QString& hint)
+{
+    // Controls may set it on every mouse move; only a new text is news.
+    if (hint == m_hint) return;
+    m_hint = hint;
+    HintChanged();
+}
+
 void TGraphicControl::SetHelpKeyword(const QString& keyword)
 {
     m_helpKeyword = keyword;

@@ -73,9 +73,9 @@ public:
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor cursor);
     /// @}
-    /// @{ The tool tip text.
+    /// @{ The tool tip text; a change calls HintChanged().
     QString Hint() const { return m_hint; }
-    void SetHint(const QString& hint) { m_hint = hint; }
+    void SetHint(const QString& hint);
     /// @}
     /// Data for the application's help system; the control itself never acts on them.
     /// Setting a keyword selects htKeyword and setting a context htContext, except while
@@ -147,6 +147,8 @@ protected:
     /// The bounds changed: once for each setter, Qt geometry change or placement run,
     /// after its Resize() calls; never while loading.
     virtual void BoundsChanged() {}
+    /// The Hint changed (setting the same text again is no change).
+    virtual void HintChanged() {}
 
     /// For a run of coordinate setters whose end is known, such as one drag step: while it
     /// lives the widget stands at the run's end, moved and repainted by Qt once, and each

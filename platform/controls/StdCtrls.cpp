@@ -11,6 +11,16 @@
 
 namespace Zelvo {
 
+namespace {
+
+// A caption's line breaks as QLabel's.
+QString captionLines(QString caption)
+{
+    return caption.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
 QString CaptionToLabelText(const QString& caption)
 {
     QString text;
@@ -33,8 +43,25 @@ TLabel::TLabel(QWidget* owner) : TControlOf(owner) {}
 void TLabel::SetCaption(const QString& caption)
 {
     m_caption = caption;
-    setText(CaptionToLabelText(caption));
+    setText(shownText());
     fit();
+}
+
+void TLabel::SetFocusControl(QWidget* control)
+{
+    setBuddy(control);
+    // Only a caption with an access key or an ampersand reads differently now.
+    const QString shown = shownText();
+    if (shown == text()) return;
+    setText(shown);
+    fit();
+}
+
+QString TLabel::shownText() const
+{
+    // A label with a buddy reads '&' as the caption does (the access key, "&&" for '&');
+    // one without shows it as it stands.
+    return buddy() ? captionLines(m_caption) : CaptionToLabelText(m_caption);
 }
 
 void TLabel::SetAutoSize(bool on)

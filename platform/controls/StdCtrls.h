@@ -22,12 +22,13 @@ ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
 
 class TItemHeightDelegate;
 
-/// A static text.
+/// A static text; with a FocusControl, the caption of that control.
 class ZELVO_PLATFORM_EXPORT TLabel : public TControlOf<QLabel> {
     Q_OBJECT
     ZELVO_CONTROL_PROPERTIES
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
 public:
     /// Creates an empty label that sizes itself to its caption.
     explicit TLabel(QWidget* owner = nullptr);
@@ -39,8 +40,14 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool on);
     /// @}
+    /// @{ The control the caption belongs to (QLabel's buddy): assistive tools name it by
+    /// the caption, and the caption's access key focuses it.
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* control);
+    /// @}
 
 private:
+    QString shownText() const;
     void fit();
     QString m_caption;
     bool m_autoSize = true;
