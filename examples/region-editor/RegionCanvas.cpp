@@ -1,0 +1,213 @@
+#include "RegionCanvas.h"
+
+#include "RegionLooks.h"
+#include "RegionModel.h"
+
+#include <ZelvoRect.h>
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+using Zelvo::TZelvoSizingShape;
+
+RegionCanvas::RegionCanvas(RegionModel* model, QItemSelectionModel* selection, QWidget* parent)
+    : QWidget(parent), m_model(model), m_selection(selection)
+{
+    setMouseTracking(true);
+    connect(model, &RegionModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) { insertControls(first, last); });
+    connect(model, &RegionModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) { removeControls(first, last); });
+    connect(model, &RegionModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) { placeControls(from.row(), to.row()); });
+    connect(model, &RegionModel::modelReset, this, &RegionCanvas::rebuildControls);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &RegionCanvas::updateSelectedLook);
+}
+
+void RegionCanvas::setImage(const QImage& image)
+{
+    m_image = image;
+    resize(toCanvas(m_image.rect()).size());
+    update();
+}
+
+void RegionCanvas::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    resize(toCanvas(m_image.rect()).size());
+    for (TZelvoSizingShape* control : std::as_const(m_controls)) applySnapGrid(control);
+    placeControls(0, int(m_controls.size()) - 1);
+    update();
+}
+
+void RegionCanvas::setSnapToGrid(bool on)
+{
+    m_snapToGrid = on;
+    for (TZelvoSizingShape* control : std::as_const(m_controls)) applySnapGrid(control);
+}
+
+// The controls snap in their parent's pixels; the zoom levels make the grid a whole number.
+void RegionCanvas::applySnapGrid(TZelvoSizingShape* control) const
+{
+    control->SetSnapGrid(m_snapToGrid ? qRound(GridSpacing * m_zoom) : 0);
+}
+
+QRect RegionCanvas::toCanvas(const QRect& imageRect) const
+{
+    // Position and size each scaled on their own, so that equal sides stay equal.
+    return QRect(qRound(imageRect.x() * m_zoom), qRound(imageRect.y() * m_zoom),
+                 qRound(imageRect.width() * m_zoom), qRound(imageRect.height() * m_zoom));
+}
+
+QPoint RegionCanvas::toImage(const QPoint& canvasPoint) const
+{
+    return QPoint(int(std::floor(canvasPoint.x() / m_zoom)), int(std::floor(canvasPoint.y() / m_zoom)));
+}
+
+// ---- the controls, row for row with the model ----
+
+void RegionCanvas::insertControls(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        TZelvoSizingShape* control = RegionLooks::createControl(m_model->region(row).kind, this);
+        applySnapGrid(control);
+        control->installEventFilter(this);
+        connect(control, &TZelvoSizingShape::sizingStarted, this, [this, control] { gestureStarted(control); });
+        connect(control, &TZelvoSizingShape::sizingFinished, this,
+                [this, control](const QRect& before, const QRect& after) { gestureFinished(control, before, after); });
+        m_controls.insert(row, control);
+    }
+    placeControls(first, last);
+}
+
+// The shared base hides its destructor; as a QWidget any control deletes.
+static void deleteControl(QWidget* control)
+{
+    delete control;
+}
+
+void RegionCanvas::removeControls(int first, int last)
+{
+    for (int row = last; row >= first; --row) deleteControl(m_controls.takeAt(row));
+}
+
+void RegionCanvas::placeControls(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        const Region& region = m_model->region(row);
+        TZelvoSizingShape* control = m_controls.at(row);
+        const QRect bounds = toCanvas(region.rect);
+        control->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        control->SetHint(region.label);
+        update(bounds); // the label, drawn by this widget under the control
+    }
+}
+
+void RegionCanvas::rebuildControls()
+{
+    while (!m_controls.isEmpty()) deleteControl(m_controls.takeLast());
+    insertControls(0, m_model->rowCount() - 1);
+}
+
+void RegionCanvas::updateSelectedLook()
+{
+    for (int row = 0; row < m_controls.size(); ++row)
+        RegionLooks::showSelected(m_controls.at(row), row < m_model->rowCount() && m_selection->isRowSelected(row));
+}
+
+// ---- gestures: a press selects, a finished drag or key step is one edit ----
+
+void RegionCanvas::gestureStarted(TZelvoSizingShape* control)
+{
+    // A key step starts with no button down; a drag with the press.
+    m_keyStep = !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    const QModelIndex index = m_model->index(int(m_controls.indexOf(control)), 0);
+    if (!m_selection->isRowSelected(index.row()))
+        m_selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    control->setFocus(Qt::MouseFocusReason);
+}
+
+void RegionCanvas::gestureFinished(TZelvoSizingShape* control, const QRect& before, const QRect& after)
+{
+    if (after == before) return;
+    const int row = int(m_controls.indexOf(control));
+    const Region& region = m_model->region(row);
+    m_model->changeRegionRect(row, imageRectFrom(after, region),
+                              m_keyStep ? RegionModel::Change::KeyStep : RegionModel::Change::Edit);
+    // Back to where the model has it: rounded to image pixels, or unchanged when refused.
+    placeControls(row, row);
+}
+
+// What a changed control means in image pixels.  A coordinate the gesture left as placed
+// keeps its image value, so that a move never changes the size through rounding.  Zoomed
+// in, the control's own minimum is less than the document's, which fitted() restores.
+QRect RegionCanvas::imageRectFrom(const QRect& canvasRect, const Region& region) const
+{
+    const QRect placed = toCanvas(region.rect);
+    const auto back = [this](int canvas, int placedValue, int imageValue) {
+        return canvas == placedValue ? imageValue : qRound(canvas / m_zoom);
+    };
+    const QRect rect(back(canvasRect.x(), placed.x(), region.rect.x()), back(canvasRect.y(), placed.y(), region.rect.y()),
+                     back(canvasRect.width(), placed.width(), region.rect.width()),
+                     back(canvasRect.height(), placed.height(), region.rect.height()));
+    return Regions::fitted(region.kind, rect, m_image.size());
+}
+
+// ---- the image, the labels and the pointer ----
+
+void RegionCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Qt clips to the exposed part, and scales only that much of the image.
+    painter.save();
+    painter.scale(m_zoom, m_zoom);
+    painter.drawImage(0, 0, m_image);
+    painter.restore();
+    for (int row = 0; row < m_controls.size(); ++row) drawLabel(painter, m_controls.at(row), m_model->region(row).label);
+}
+
+// Inside the region's top-left corner, clear of its sizing box, on a dark tag that reads on
+// any image; clipped to the region, which is what gets repainted as it moves.
+void RegionCanvas::drawLabel(QPainter& painter, const TZelvoSizingShape* control, const QString& label) const
+{
+    const QRect bounds = control->geometry();
+    const int inset = control->BoxSize() + 3;
+    const QSize text = painter.fontMetrics().size(Qt::TextSingleLine, label) + QSize(6, 2);
+    const QRect tag(bounds.topLeft() + QPoint(inset, inset), text);
+    painter.save();
+    painter.setClipRect(bounds);
+    painter.fillRect(tag, QColor(0, 0, 0, 160));
+    painter.setPen(Qt::white);
+    painter.drawText(tag, Qt::AlignCenter, label);
+    painter.restore();
+}
+
+void RegionCanvas::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the bare image selects nothing.
+    m_selection->clear();
+    QWidget::mousePressEvent(event);
+}
+
+void RegionCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT pointerMoved(toImage(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void RegionCanvas::leaveEvent(QEvent* event)
+{
+    Q_EMIT pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+// The controls take the pointer's moves over them; the position still counts.
+bool RegionCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto* control = static_cast<QWidget*>(watched);
+        const QPoint local = static_cast<QMouseEvent*>(event)->position().toPoint();
+        Q_EMIT pointerMoved(toImage(control->mapToParent(local)));
+    }
+    return QWidget::eventFilter(watched, event);
+}

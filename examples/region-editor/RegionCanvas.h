@@ -1,0 +1,75 @@
+#pragma once
+// The image at the zoom, with one sizing control per region as its children: a view of
+// RegionModel that shares the table's selection.  The model keeps image pixels; the
+// controls are placed from them times the zoom, never the other way round, and a finished
+// drag or key step goes back to the model as one edit.
+
+#include "Region.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class QItemSelectionModel;
+class RegionModel;
+namespace Zelvo {
+class TZelvoSizingShape;
+}
+
+class RegionCanvas : public QWidget {
+    Q_OBJECT
+public:
+    /// Dragged edges snap to this grid, in image pixels, while snapping is on.
+    static constexpr int GridSpacing = 8;
+
+    RegionCanvas(RegionModel* model, QItemSelectionModel* selection, QWidget* parent = nullptr);
+
+    void setImage(const QImage& image);
+    const QImage& image() const { return m_image; }
+    /// Screen pixels per image pixel.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    void setSnapToGrid(bool on);
+
+    /// The control that shows the model's row.
+    Zelvo::TZelvoSizingShape* regionControl(int row) const { return m_controls.at(row); }
+    /// Image pixels to this widget's pixels at the zoom.
+    QRect toCanvas(const QRect& imageRect) const;
+    /// The image pixel under a point of this widget.
+    QPoint toImage(const QPoint& canvasPoint) const;
+
+Q_SIGNALS:
+    /// The pointer moved over the image, to imagePoint in image pixels.
+    void pointerMoved(const QPoint& imagePoint);
+    /// The pointer left the image.
+    void pointerLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void insertControls(int first, int last);
+    void removeControls(int first, int last);
+    void placeControls(int first, int last);
+    void rebuildControls();
+    void applySnapGrid(Zelvo::TZelvoSizingShape* control) const;
+    void updateSelectedLook();
+    void gestureStarted(Zelvo::TZelvoSizingShape* control);
+    void gestureFinished(Zelvo::TZelvoSizingShape* control, const QRect& before, const QRect& after);
+    QRect imageRectFrom(const QRect& canvasRect, const Region& region) const;
+    void drawLabel(QPainter& painter, const Zelvo::TZelvoSizingShape* control, const QString& label) const;
+
+    RegionModel* m_model;
+    QItemSelectionModel* m_selection;
+    QImage m_image;
+    double m_zoom = 1.0;
+    bool m_snapToGrid = false;
+    // Row for row with the model.
+    QList<Zelvo::TZelvoSizingShape*> m_controls;
+    // The gesture under way is a key step rather than a drag.
+    bool m_keyStep = false;
+};

@@ -1,0 +1,50 @@
+#include "RegionLooks.h"
+
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoSquare.h>
+
+using namespace Zelvo;
+
+namespace RegionLooks {
+
+namespace {
+
+TZelvoSizingShape* newControl(RegionKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case RegionKind::Rectangle: return new TZelvoRect(parent);
+    case RegionKind::Square: return new TZelvoSquare(parent);
+    case RegionKind::Circle: return new TZelvoCirc(parent);
+    case RegionKind::Ellipse: return new TZelvoEllipse(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TZelvoSizingShape* createControl(RegionKind kind, QWidget* parent)
+{
+    TZelvoSizingShape* control = newControl(kind, parent);
+    // The image shows through; only the outline and the boxes are drawn.
+    control->NormalBrush()->SetStyle(bsClear);
+    control->SetKeepInParent(true);
+    control->SetSizingModifiers(true);
+    control->SetSnapDistance(SnapDistance);
+    control->SetShowHint(true);
+    showSelected(control, false);
+    control->show();
+    return control;
+}
+
+void showSelected(TZelvoSizingShape* control, bool selected)
+{
+    control->NormalPen()->SetColor(selected ? clFuchsia : clYellow);
+    control->NormalPen()->SetWidth(selected ? 3 : 2);
+    // The others show their boxes while the pointer is over them.
+    control->SetAutoHideBoxes(!selected);
+    control->SetKeyboardSizing(selected);
+}
+
+} // namespace RegionLooks
