@@ -115,6 +115,8 @@ class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBoxBrushStyle READ activeBoxBrushStyle WRITE setActiveBoxBrushStyle)
     Q_PROPERTY(QPixmap customCenterMarkPixmap READ customCenterMarkPixmap WRITE setCustomCenterMarkPixmap)
 public:
+    /// Ends the control; public, so that code holding controls by this base can delete them.
+    ~TZelvoSizingShape() override;
     /// @{ The owned pens' and brushes' fields one by one (normalPenColor, setNormalPenColor, ...), for Qt Designer.
     ZELVO_PEN_FIELDS(normalPen, NormalPen)
     ZELVO_PEN_FIELDS(activePen, ActivePen)
@@ -263,8 +265,6 @@ Q_SIGNALS:
 protected:
     /// For the concrete controls: traits select the body, the boxes and their behaviour.
     TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
-    /// Ends the control.
-    ~TZelvoSizingShape() override;
 
     /// The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
     /// each with the pen and brush the canvas holds.
