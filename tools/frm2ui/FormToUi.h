@@ -5,6 +5,8 @@
 // TLabel as QLabel, TForm as QDialog, a graphic control without a Qt peer as QWidget),
 // with the designable Qt properties whose values differ from a new widget's.
 
+#include "FormStandIns.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -12,11 +14,6 @@
 class QIODevice;
 
 namespace Zelvo {
-
-/// Reads form-file text as a program would, with every event handler the text names
-/// bound to a no-op and a root of the program's own form class read as a TForm.
-/// Throws EFormError for a malformed file.
-std::unique_ptr<QWidget> ReadFormWithStandIns(const QString& text);
 
 /// Who reads the .ui file.  QFormBuilder writes an enumeration's bare name (StrongFocus);
 /// uic puts the widget's class before a bare name, which names no value of an enumeration

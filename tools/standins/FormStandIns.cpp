@@ -1,8 +1,4 @@
-// A form file names the handlers of the program it belongs to, and its root may be that
-// program's own form class; the converter has neither, so it stands in for both, as the
-// form-file fuzzer does.
-
-#include "FormToUi.h"
+#include "FormStandIns.h"
 
 #include <ClassRegistry.h>
 #include <Events.h>
