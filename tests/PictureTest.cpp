@@ -60,6 +60,15 @@ void put32(QByteArray& b, quint32 v)
     put16(b, v >> 16);
 }
 
+// The little-endian 32-bit number at index i of bytes, read byte by byte (GCC's bounds
+// check, under the sanitizers, takes a pointer into a QByteArray for its empty array).
+quint32 get32(const QByteArray& bytes, qsizetype i)
+{
+    quint32 v = 0;
+    for (qsizetype k = 3; k >= 0; --k) v = (v << 8) | quint8(bytes.at(i + k));
+    return v;
+}
+
 // An icon file holding a 16x16 red image before the fixture.  Qt writes one image per
 // icon file, so two files' directories are merged.
 QByteArray twoImageIcon()
@@ -72,10 +81,10 @@ QByteArray twoImageIcon()
     put16(directory, 1); // icon
     put16(directory, files.size());
     for (const QByteArray& file : files) {
-        if (file.isEmpty()) return {};
+        if (file.size() < 6 + 16) return {};
         // Each entry is 16 bytes after the 6-byte header; its last 8 are the data's size and offset.
-        const quint32 size = qFromLittleEndian<quint32>(file.constData() + 6 + 8);
-        const quint32 offset = qFromLittleEndian<quint32>(file.constData() + 6 + 12);
+        const quint32 size = get32(file, 6 + 8);
+        const quint32 offset = get32(file, 6 + 12);
         directory += file.mid(6, 12);
         put32(directory, 6 + 16 * files.size() + images.size());
         images += file.mid(offset, size);
