@@ -60,18 +60,15 @@ std::pair<int, int> boxSpan(Side side, i64 length, i64 box)
     return {0, 0};
 }
 
-// What a QRect can hold of the bounds, as Qt's own widget geometry does.
-QRect clampedRect(i64 left, i64 top, i64 width, i64 height)
-{
-    constexpr i64 coord = 1 << 24;
-    return QRect(static_cast<int>(std::clamp(left, -coord, coord)), static_cast<int>(std::clamp(top, -coord, coord)),
-                 static_cast<int>(std::clamp<i64>(width, 0, QWIDGETSIZE_MAX)),
-                 static_cast<int>(std::clamp<i64>(height, 0, QWIDGETSIZE_MAX)));
-}
-
 Edges edgesOf(i64 left, i64 top, i64 width, i64 height)
 {
     return {left, top, left + width, top + height};
+}
+
+// What KeepInParent keeps the control inside: its parent's client area.
+Edges clientEdges(const QWidget* parent)
+{
+    return edgesOf(0, 0, parent->width(), parent->height());
 }
 
 // The snapping of a drag: the siblings' lines with the distance, the grid, and the guides
@@ -420,7 +417,7 @@ void TZelvoSizingShape::dragBody(int x, int y)
             });
         if (m_keepInParent && parentWidget())
             e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
-                                            edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+                                            clientEdges(parentWidget()));
         left = sat(e.left);
         top = sat(e.top);
     }
@@ -451,7 +448,7 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
     if (m_traits.equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
     if (m_keepInParent && parentWidget()) {
-        e = SizingRules::keepResizeInside(e, current, edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+        e = SizingRules::keepResizeInside(e, current, clientEdges(parentWidget()));
         if (m_traits.equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
     }
     ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
@@ -460,7 +457,7 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
 void TZelvoSizingShape::startGesture()
 {
     m_inGesture = true;
-    m_gestureStart = boundsRect();
+    m_gestureStart = BoundsRect();
     Q_EMIT sizingStarted(m_gestureStart);
 }
 
@@ -469,17 +466,12 @@ void TZelvoSizingShape::finishGesture()
     if (m_guides) m_guides->clear();
     if (!m_inGesture) return;
     m_inGesture = false;
-    Q_EMIT sizingFinished(m_gestureStart, boundsRect());
-}
-
-QRect TZelvoSizingShape::boundsRect() const
-{
-    return clampedRect(Left(), Top(), Width(), Height());
+    Q_EMIT sizingFinished(m_gestureStart, BoundsRect());
 }
 
 void TZelvoSizingShape::BoundsChanged()
 {
-    Q_EMIT boundsChanged(boundsRect());
+    Q_EMIT boundsChanged(BoundsRect());
 }
 
 // Each coordinate is set on its own (its own Resize), and only when the size that governs
@@ -573,7 +565,7 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
     Edges e = edgesOf(stepEdge(Left(), dx, steps, m_snapGrid), stepEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
     if (m_keepInParent && parentWidget())
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
-                                        edgesOf(0, 0, parentWidget()->width(), parentWidget()->height()));
+                                        clientEdges(parentWidget()));
     const TPlacementRun run(this, sat(e.left), sat(e.top), Width(), Height());
     SetLeft(sat(e.left));
     SetTop(sat(e.top));

@@ -346,7 +346,6 @@ private:
     void dragBody(int x, int y);
     void startGesture();
     void finishGesture();
-    QRect boundsRect() const;
     void setActive(bool active);
     bool sizingKey(int key, Qt::KeyboardModifiers modifiers);
     void moveStep(int dx, int dy, int steps);

@@ -60,6 +60,11 @@ TGraphicControl::TGraphicControl(QWidget* owner)
 
 TGraphicControl::~TGraphicControl() = default;
 
+QRect TGraphicControl::BoundsRect() const
+{
+    return widgetGeometryFor(bounds());
+}
+
 void TGraphicControl::SetLeft(int left) { changeBounds({left, Top(), Width(), Height()}); }
 void TGraphicControl::SetTop(int top) { changeBounds({Left(), top, Width(), Height()}); }
 void TGraphicControl::SetWidth(int width) { changeBounds({Left(), Top(), width, Height()}); }

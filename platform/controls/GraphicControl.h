@@ -144,6 +144,8 @@ protected:
     virtual void MouseEnter() {}
     /// The pointer left the control.
     virtual void MouseLeave() {}
+    /// Left, Top, Width and Height as a QRect, clamped to what a widget's geometry can hold.
+    QRect BoundsRect() const;
     /// The bounds changed: once for each setter, Qt geometry change or placement run,
     /// after its Resize() calls; never while loading.
     virtual void BoundsChanged() {}
