@@ -24,10 +24,23 @@ const TZelvoSizingShape* TZelvoAccessibleShape::shape() const
     return static_cast<const TZelvoSizingShape*>(widget());
 }
 
+// Renames matter only to a tool that has read the name. Qt makes an interface for every
+// control it shows, so watching from the start would cost every control a connection;
+// Qt may also make one control more than one interface.
+void TZelvoAccessibleShape::watchObjectName() const
+{
+    if (m_watchingObjectName) return;
+    m_watchingObjectName = true;
+    auto* watched = const_cast<TZelvoSizingShape*>(shape());
+    QObject::connect(watched, &QObject::objectNameChanged, watched, &TZelvoSizingShape::announceObjectNameAsName,
+                     Qt::UniqueConnection);
+}
+
 QString TZelvoAccessibleShape::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
+        watchObjectName();
         return shape()->Hint().isEmpty() ? shape()->objectName() : shape()->Hint();
     case QAccessible::Description:
         return QStringLiteral("%1, %2 by %3 at %4, %5")
@@ -41,17 +54,13 @@ QString TZelvoAccessibleShape::text(QAccessible::Text t) const
     }
 }
 
-void InstallZelvoAccessibility(TZelvoSizingShape* shape)
+void InstallZelvoAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(shapeInterface);
         return true;
     }();
     Q_UNUSED(installed);
-    // The object name is the name only while there is no hint.
-    QObject::connect(shape, &QObject::objectNameChanged, shape, [shape] {
-        if (shape->Hint().isEmpty()) AnnounceAccessibleName(shape);
-    });
 }
 
 void AnnounceAccessibleName(TZelvoSizingShape* shape)

@@ -15,11 +15,13 @@ public:
 
 private:
     const TZelvoSizingShape* shape() const;
+    void watchObjectName() const;
+
+    mutable bool m_watchingObjectName = false;
 };
 
-// Registers the factory that gives the four controls their interface (once per process)
-// and has shape announce the name changes that come from its object name.
-void InstallZelvoAccessibility(TZelvoSizingShape* shape);
+// Registers the factory that gives the four controls their interface; once per process.
+void InstallZelvoAccessibility();
 // Tells assistive tools, which keep the name they last read, that shape's name changed.
 void AnnounceAccessibleName(TZelvoSizingShape* shape);
 

@@ -104,7 +104,7 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
     WatchStyle(m_normalPen);
     WatchStyle(m_normalBoxBrush);
     WatchStyle(m_normalBoxPen);
-    InstallZelvoAccessibility(this);
+    InstallZelvoAccessibility();
 }
 
 TZelvoSizingShape::~TZelvoSizingShape() = default;
@@ -513,6 +513,12 @@ void TZelvoSizingShape::notifyAccessibleBounds()
     QAccessible::updateAccessibility(&location);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+}
+
+// The object name is the accessible name only while there is no hint.
+void TZelvoSizingShape::announceObjectNameAsName()
+{
+    if (Hint().isEmpty()) AnnounceAccessibleName(this);
 }
 
 // The hint is the accessible name whenever there is one.

@@ -328,8 +328,9 @@ protected:
     }
 
 private:
-    // Describes the control by its kind.
+    // Describes the control by its kind, and watches its object name.
     friend class TZelvoAccessibleShape;
+    void announceObjectNameAsName();
 
     bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;

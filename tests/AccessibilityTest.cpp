@@ -59,6 +59,7 @@ private slots:
     void boundsChangesAreAnnounced();
     void nameChangesAreAnnounced_data();
     void nameChangesAreAnnounced();
+    void renameAnnouncedOnceAfterInterfaceRebuilt();
     void focusableOnlyWithKeyboardSizing_data() { classes_data(); }
     void focusableOnlyWithKeyboardSizing();
     void captionNamesItsFocusControl_data();
@@ -170,7 +171,9 @@ void AccessibilityTest::nameChangesAreAnnounced()
     TZelvoSizingShape* shape = host.create<TZelvoEllipse>(100, 122, 100, 100);
     shape->setObjectName(QStringLiteral("shape1"));
     shape->SetHint(hint);
+    // A screen reader announces changes to the name it has read.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+    QCOMPARE(face->text(QAccessible::Name), hint.isEmpty() ? QStringLiteral("shape1") : hint);
 
     g_updates.clear();
     change(shape);
@@ -179,6 +182,28 @@ void AccessibilityTest::nameChangesAreAnnounced()
     for (const Update& u : std::as_const(g_updates))
         changes += u.object == shape && u.type == QAccessible::NameChanged;
     QCOMPARE(changes, announced ? 1 : 0);
+}
+
+// Qt may drop an interface and build a new one for the same control; a rename is still
+// announced once, not once for every interface the control ever had.
+void AccessibilityTest::renameAnnouncedOnceAfterInterfaceRebuilt()
+{
+    ShapeTestHost host;
+    TZelvoSizingShape* shape = host.create<TZelvoRect>(100, 122, 100, 100);
+    shape->setObjectName(QStringLiteral("shape1"));
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(shape);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("shape1"));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(first));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shape);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("shape1"));
+
+    g_updates.clear();
+    shape->setObjectName(QStringLiteral("renamed"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("renamed"));
+    int changes = 0;
+    for (const Update& u : std::as_const(g_updates))
+        changes += u.object == shape && u.type == QAccessible::NameChanged;
+    QCOMPARE(changes, 1);
 }
 
 void AccessibilityTest::focusableOnlyWithKeyboardSizing()
