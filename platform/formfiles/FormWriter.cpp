@@ -10,6 +10,8 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QStringBuilder>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -20,19 +22,31 @@ namespace {
 
 bool isPrintableAscii(QChar c) { return c.unicode() >= 32 && c.unicode() < 127; }
 
+// Values are appended to the output where they are formatted: a file writes a value on
+// every line, and a string of its own for each would be an allocation a line.
+void appendNumber(QString& out, qint64 number)
+{
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out += QLatin1String(digits.data(), end - digits.data());
+}
+
 // A string as quoted runs of printable ASCII joined with #N codes for everything else,
 // so that any text survives a round trip whatever the file's encoding.
-QString quote(QStringView text)
+void appendQuoted(QString& out, QStringView text)
 {
-    if (text.isEmpty()) return QStringLiteral("''");
-    QString out;
-    out.reserve(text.size() + 2);
+    if (text.isEmpty()) {
+        out += QLatin1String("''");
+        return;
+    }
+    out.reserve(out.size() + text.size() + 2);
     bool inQuotes = false;
     for (qsizetype i = 0; i < text.size();) {
         if (!isPrintableAscii(text[i])) {
             if (inQuotes) out += QLatin1Char('\'');
             inQuotes = false;
-            out += QLatin1Char('#') + QString::number(text[i].unicode());
+            out += QLatin1Char('#');
+            appendNumber(out, text[i].unicode());
             ++i;
             continue;
         }
@@ -49,7 +63,6 @@ QString quote(QStringView text)
         i = end;
     }
     if (inQuotes) out += QLatin1Char('\'');
-    return out;
 }
 
 QString formatSet(const QMetaEnum& meta, int value)
@@ -69,11 +82,14 @@ QString formatBinary(const QByteArray& bytes, const QString& indent)
     return out + QLatin1Char('}');
 }
 
-QString formatList(const QStringList& items, const QString& indent)
+void appendList(QString& out, const QStringList& items, const QString& indent)
 {
-    QString out = QStringLiteral("(");
-    for (const QString& item : items) out += QLatin1Char('\n') + indent + QLatin1String("  ") + quote(item);
-    return out + QLatin1Char(')');
+    out += QLatin1Char('(');
+    for (const QString& item : items) {
+        out += QLatin1Char('\n') % indent % QLatin1String("  ");
+        appendQuoted(out, item);
+    }
+    out += QLatin1Char(')');
 }
 
 // An enumeration's or a set's value as a number, read straight from its storage where the
@@ -95,31 +111,33 @@ int enumValue(const QVariant& value)
 }
 
 // enumerator is the property's own, for a set or an enumeration.
-QString formatValue(const QMetaEnum& enumerator, TStoredKind kind, const QVariant& value, const QString& indent)
+void appendValue(QString& out, const QMetaEnum& enumerator, TStoredKind kind, const QVariant& value, const QString& indent)
 {
     switch (kind) {
-    case TStoredKind::Color: return ColorToString(value.value<TColor>());
-    case TStoredKind::Cursor: return CursorToString(value.value<TCursor>());
-    case TStoredKind::Set: return formatSet(enumerator, enumValue(value));
+    case TStoredKind::Color: out += ColorToString(value.value<TColor>()); return;
+    case TStoredKind::Cursor: out += CursorToString(value.value<TCursor>()); return;
+    case TStoredKind::Set: out += formatSet(enumerator, enumValue(value)); return;
     case TStoredKind::Enum: {
         const int number = enumValue(value);
-        const char* key = enumerator.valueToKey(number);
-        return key ? QString::fromLatin1(key) : QString::number(number);
+        if (const char* key = enumerator.valueToKey(number))
+            out += QLatin1String(key);
+        else
+            appendNumber(out, number);
+        return;
     }
-    case TStoredKind::Event: return EventHandlerName(value);
-    case TStoredKind::Reference: {
-        const QObject* target = value.value<QObject*>();
-        return target ? target->objectName() : QString();
-    }
-    case TStoredKind::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case TStoredKind::String: return quote(value.toString());
-    case TStoredKind::StringList: return formatList(value.toStringList(), indent);
-    case TStoredKind::Binary: return formatBinary(value.toByteArray(), indent);
-    case TStoredKind::Int: return QString::number(*static_cast<const int*>(value.constData()));
+    case TStoredKind::Event: out += EventHandlerName(value); return;
+    case TStoredKind::Reference:
+        if (const QObject* target = value.value<QObject*>()) out += target->objectName();
+        return;
+    case TStoredKind::Bool: out += value.toBool() ? QLatin1String("True") : QLatin1String("False"); return;
+    case TStoredKind::String: appendQuoted(out, value.toString()); return;
+    case TStoredKind::StringList: appendList(out, value.toStringList(), indent); return;
+    case TStoredKind::Binary: out += formatBinary(value.toByteArray(), indent); return;
+    case TStoredKind::Int: appendNumber(out, *static_cast<const int*>(value.constData())); return;
     case TStoredKind::Other:
     case TStoredKind::SubObject: break;
     }
-    return value.toString();
+    out += value.toString();
 }
 
 // What property values are read from: a component, or a style object inside one.
@@ -263,9 +281,16 @@ private:
             }
             const QVariant& value = p.reader.read(source);
             if (!p.always && p.defaultValue && sameValue(*p.defaultValue, value)) continue;
-            const QString text = formatValue(p.enumerator, p.kind, value, indent);
-            if (text.isEmpty() && (p.kind == TStoredKind::Event || p.kind == TStoredKind::Reference)) continue;
-            m_out += indent % p.name % QLatin1String(" = ") % text % QLatin1Char('\n');
+            const qsizetype lineStart = m_out.size();
+            m_out += indent % p.name % QLatin1String(" = ");
+            const qsizetype valueStart = m_out.size();
+            appendValue(m_out, p.enumerator, p.kind, value, indent);
+            // An event without a handler, or a reference to nothing, is not written.
+            if (m_out.size() == valueStart && (p.kind == TStoredKind::Event || p.kind == TStoredKind::Reference)) {
+                m_out.truncate(lineStart);
+                continue;
+            }
+            m_out += QLatin1Char('\n');
         }
     }
 
