@@ -706,7 +706,7 @@ public:
     {
         if (auto* loadable = dynamic_cast<TLoadable*>(object)) {
             loadable->BeginLoading();
-            m_loading.push_back(object);
+            m_loading.push_back({object, loadable});
         }
         for (const Assignment& a : plan.assignments) {
             if (a.reference) {
@@ -740,8 +740,9 @@ public:
     // Loading ends for every object only once the whole file is applied.
     void finishLoading()
     {
-        for (const QPointer<QObject>& object : m_loading)
-            if (auto* loadable = dynamic_cast<TLoadable*>(object.data())) loadable->EndLoading();
+        // The casts are not repeated: across to TLoadable, each walks the whole class tree.
+        for (const auto& [object, loadable] : m_loading)
+            if (object) loadable->EndLoading();
         m_loading.clear();
     }
 
@@ -782,7 +783,7 @@ private:
     }
 
     QObject* m_root;
-    std::vector<QPointer<QObject>> m_loading;
+    std::vector<std::pair<QPointer<QObject>, TLoadable*>> m_loading;
     std::vector<std::pair<QObject*, const Assignment*>> m_references;
 };
 
