@@ -20,16 +20,6 @@ using namespace Zelvo;
 
 namespace {
 
-using Factory = std::function<TZelvoSizingShape*(ShapeTestHost&, int, int, int, int)>;
-
-template <typename Control>
-Factory factory()
-{
-    return [](ShapeTestHost& host, int l, int t, int w, int h) -> TZelvoSizingShape* {
-        return host.create<Control>(l, t, w, h);
-    };
-}
-
 // The three signals of one control, recorded.
 struct Spies {
     explicit Spies(TZelvoSizingShape* shape)
@@ -55,7 +45,6 @@ void moveWith(ShapeTestHost& host, QWidget* control, QPoint to, Qt::KeyboardModi
 
 } // namespace
 
-Q_DECLARE_METATYPE(Factory)
 
 class EditorOptionsTest : public QObject {
     Q_OBJECT
@@ -88,32 +77,32 @@ private:
 
 void EditorOptionsTest::kinds_data()
 {
-    QTest::addColumn<Factory>("make");
-    QTest::newRow("rect") << factory<TZelvoRect>();
-    QTest::newRow("square") << factory<TZelvoSquare>();
-    QTest::newRow("circ") << factory<TZelvoCirc>();
-    QTest::newRow("ellipse") << factory<TZelvoEllipse>();
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::newRow("rect") << shapeFactory<TZelvoRect>();
+    QTest::newRow("square") << shapeFactory<TZelvoSquare>();
+    QTest::newRow("circ") << shapeFactory<TZelvoCirc>();
+    QTest::newRow("ellipse") << shapeFactory<TZelvoEllipse>();
 }
 
 void EditorOptionsTest::gestureSignals_data()
 {
-    QTest::addColumn<Factory>("make");
+    QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<QPoint>("grab");
     QTest::addColumn<QPoint>("target");
     QTest::addColumn<QRect>("after");
     // From (100, 100, 100, 100): the body moved by (30, 20), or a box dragged.
-    QTest::newRow("rect body") << factory<TZelvoRect>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
-    QTest::newRow("rect corner") << factory<TZelvoRect>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 130, 120);
-    QTest::newRow("square body") << factory<TZelvoSquare>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
-    QTest::newRow("square corner") << factory<TZelvoSquare>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 125, 125);
-    QTest::newRow("circ body") << factory<TZelvoCirc>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
-    QTest::newRow("ellipse edge") << factory<TZelvoEllipse>() << QPoint(99, 50) << QPoint(140, 50) << QRect(100, 100, 140, 100);
+    QTest::newRow("rect body") << shapeFactory<TZelvoRect>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("rect corner") << shapeFactory<TZelvoRect>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 130, 120);
+    QTest::newRow("square body") << shapeFactory<TZelvoSquare>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("square corner") << shapeFactory<TZelvoSquare>() << QPoint(99, 99) << QPoint(130, 120) << QRect(100, 100, 125, 125);
+    QTest::newRow("circ body") << shapeFactory<TZelvoCirc>() << QPoint(50, 50) << QPoint(80, 70) << QRect(130, 120, 100, 100);
+    QTest::newRow("ellipse edge") << shapeFactory<TZelvoEllipse>() << QPoint(99, 50) << QPoint(140, 50) << QRect(100, 100, 140, 100);
 }
 
 // A drag: started with the bounds at the press, one change per step, finished with both ends.
 void EditorOptionsTest::gestureSignals()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     QFETCH(QPoint, grab);
     QFETCH(QPoint, target);
     QFETCH(QRect, after);
@@ -150,7 +139,7 @@ void EditorOptionsTest::gestureSignals()
 
 void EditorOptionsTest::escapeFinishesOnce()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     ShapeTestHost host;
     host.park();
     TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
@@ -172,19 +161,19 @@ void EditorOptionsTest::escapeFinishesOnce()
 
 void EditorOptionsTest::keyStepIsAGesture_data()
 {
-    QTest::addColumn<Factory>("make");
+    QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QRect>("after");
-    QTest::newRow("rect right") << factory<TZelvoRect>() << int(Qt::Key_Right) << Qt::KeyboardModifiers() << QRect(101, 100, 100, 100);
-    QTest::newRow("rect ctrl up") << factory<TZelvoRect>() << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << QRect(100, 90, 100, 100);
-    QTest::newRow("ellipse shift down") << factory<TZelvoEllipse>() << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 100, 101);
-    QTest::newRow("circ shift right") << factory<TZelvoCirc>() << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 101, 101);
+    QTest::newRow("rect right") << shapeFactory<TZelvoRect>() << int(Qt::Key_Right) << Qt::KeyboardModifiers() << QRect(101, 100, 100, 100);
+    QTest::newRow("rect ctrl up") << shapeFactory<TZelvoRect>() << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << QRect(100, 90, 100, 100);
+    QTest::newRow("ellipse shift down") << shapeFactory<TZelvoEllipse>() << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 100, 101);
+    QTest::newRow("circ shift right") << shapeFactory<TZelvoCirc>() << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QRect(100, 100, 101, 101);
 }
 
 void EditorOptionsTest::keyStepIsAGesture()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QRect, after);
@@ -203,7 +192,7 @@ void EditorOptionsTest::keyStepIsAGesture()
 
 void EditorOptionsTest::codeChangesRaiseOnlyBoundsChanged()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     ShapeTestHost host;
     TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
     Spies spies(shape);

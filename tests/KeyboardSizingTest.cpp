@@ -22,23 +22,13 @@ using namespace Zelvo;
 
 namespace {
 
-using Factory = std::function<TZelvoSizingShape*(ShapeTestHost&, int, int, int, int)>;
-
-template <typename Control>
-Factory factory()
-{
-    return [](ShapeTestHost& host, int l, int t, int w, int h) -> TZelvoSizingShape* {
-        return host.create<Control>(l, t, w, h);
-    };
-}
-
 // The four controls as table rows: name and how to make one in the host.
-void addClassRows(const std::function<void(const char*, const Factory&, bool equalSides)>& row)
+void addClassRows(const std::function<void(const char*, const ShapeFactory&, bool equalSides)>& row)
 {
-    row("rect", factory<TZelvoRect>(), false);
-    row("square", factory<TZelvoSquare>(), true);
-    row("circ", factory<TZelvoCirc>(), true);
-    row("ellipse", factory<TZelvoEllipse>(), false);
+    row("rect", shapeFactory<TZelvoRect>(), false);
+    row("square", shapeFactory<TZelvoSquare>(), true);
+    row("circ", shapeFactory<TZelvoCirc>(), true);
+    row("ellipse", shapeFactory<TZelvoEllipse>(), false);
 }
 
 struct ResizeCounter {
@@ -61,7 +51,6 @@ bool showsFocusRect(ShapeTestHost& host, TZelvoSizingShape* shape)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Factory)
 
 class KeyboardSizingTest : public QObject {
     Q_OBJECT
@@ -87,13 +76,13 @@ void KeyboardSizingTest::initTestCase()
 
 void KeyboardSizingTest::classes_data()
 {
-    QTest::addColumn<Factory>("make");
-    addClassRows([](const char* name, const Factory& make, bool) { QTest::newRow(name) << make; });
+    QTest::addColumn<ShapeFactory>("make");
+    addClassRows([](const char* name, const ShapeFactory& make, bool) { QTest::newRow(name) << make; });
 }
 
 void KeyboardSizingTest::offTakesNoFocusAndNoKeys()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     ShapeTestHost host;
     TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
     ResizeCounter resizes;
@@ -112,7 +101,7 @@ void KeyboardSizingTest::offTakesNoFocusAndNoKeys()
 
 void KeyboardSizingTest::storedOnlyWhenOnAndListedLast()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     ShapeTestHost host;
     TZelvoSizingShape* shape = make(host, 0, 0, 100, 100);
     shape->setObjectName(QStringLiteral("s"));
@@ -138,7 +127,7 @@ void KeyboardSizingTest::storedOnlyWhenOnAndListedLast()
 
 void KeyboardSizingTest::tabAndClickFocusShowFocusRect()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     ShapeTestHost host;
     auto* edit = new QLineEdit(&host.window);
     edit->show();
@@ -167,7 +156,7 @@ void KeyboardSizingTest::tabAndClickFocusShowFocusRect()
 
 void KeyboardSizingTest::keys_data()
 {
-    QTest::addColumn<Factory>("make");
+    QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<QRect>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -175,7 +164,7 @@ void KeyboardSizingTest::keys_data()
     QTest::addColumn<int>("resizes");
 
     const QRect start(100, 100, 100, 100);
-    addClassRows([&](const char* name, const Factory& make, bool equal) {
+    addClassRows([&](const char* name, const ShapeFactory& make, bool equal) {
         const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s %s", name, what) << make; };
         row("left") << start << int(Qt::Key_Left) << 0 << QRect(99, 100, 100, 100) << 1;
         row("ctrl+down") << start << int(Qt::Key_Down) << int(Qt::ControlModifier) << QRect(100, 110, 100, 100) << 1;
@@ -195,7 +184,7 @@ void KeyboardSizingTest::keys_data()
 
 void KeyboardSizingTest::keys()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     QFETCH(QRect, start);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -215,21 +204,21 @@ void KeyboardSizingTest::keys()
 
 void KeyboardSizingTest::escapeCancelsDrag_data()
 {
-    QTest::addColumn<Factory>("make");
+    QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<QPoint>("grab");
     QTest::addColumn<int>("resizes");
-    addClassRows([](const char* name, const Factory& make, bool) {
+    addClassRows([](const char* name, const ShapeFactory& make, bool) {
         QTest::addRow("%s body", name) << make << QPoint(50, 50) << 2;
     });
-    QTest::newRow("rect right edge") << factory<TZelvoRect>() << QPoint(98, 50) << 1;
-    QTest::newRow("square corner") << factory<TZelvoSquare>() << QPoint(98, 98) << 2;
+    QTest::newRow("rect right edge") << shapeFactory<TZelvoRect>() << QPoint(98, 50) << 1;
+    QTest::newRow("square corner") << shapeFactory<TZelvoSquare>() << QPoint(98, 98) << 2;
 }
 
 // Moved by the mouse, Escape puts back the bounds of the press, one Resize per changed
 // coordinate; the pointer then moves nothing until the button is up.
 void KeyboardSizingTest::escapeCancelsDrag()
 {
-    QFETCH(Factory, make);
+    QFETCH(ShapeFactory, make);
     QFETCH(QPoint, grab);
     QFETCH(int, resizes);
 

@@ -13,6 +13,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
+
+namespace Zelvo {
+class TZelvoSizingShape;
+}
 
 using namespace Zelvo;
 
@@ -92,3 +97,17 @@ inline const QStringList kPropertiesWithoutReadout{
     "ActiveAnimation", "DefaultCursor", "CenterMark", "CenterMarkRadius", "CustomCenterMark", "Anchors",
     "Align", "PopupMenu", "ShowHint", "ParentShowHint",
     "OnResize", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnPaint", "OnContextPopup"};
+
+// Makes a control of one kind in the host at the given bounds: a column of the tables that
+// run one case on each of the four kinds.
+using ShapeFactory = std::function<TZelvoSizingShape*(ShapeTestHost&, int left, int top, int width, int height)>;
+
+template <typename Control>
+ShapeFactory shapeFactory()
+{
+    return [](ShapeTestHost& host, int left, int top, int width, int height) -> TZelvoSizingShape* {
+        return host.create<Control>(left, top, width, height);
+    };
+}
+
+Q_DECLARE_METATYPE(ShapeFactory)
