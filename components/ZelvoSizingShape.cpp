@@ -229,7 +229,7 @@ void TZelvoSizingShape::Paint()
 // Dots over a solid white line, inside the boxes, so that it shows on any fill.
 void TZelvoSizingShape::drawFocusRect(TCanvas* canvas)
 {
-    const i64 inset = std::max(0, m_boxSize) + 2;
+    const i64 inset = std::max<i64>(0, m_boxSize) + 2;
     if (Width() <= 2 * inset || Height() <= 2 * inset) return;
     const TRect r = Rect(sat(inset), sat(inset), sat(Width() - inset), sat(Height() - inset));
     canvas->Brush()->SetStyle(bsClear);
@@ -368,28 +368,38 @@ void TZelvoSizingShape::setActive(bool active)
     Invalidate();
 }
 
+// The gesture, the bounds Escape restores and the end of a cancelled drag belong to the
+// left button; every button presses the control.
 void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
+    const QPointer<TZelvoSizingShape> alive(this);
+    // Synthesised presses and shapes moved under a still pointer come without a move here.
+    if (!m_pressed && !pointerSeenAt(x, y)) {
+        trackPointer(x, y);
+        SetCursor(cursorFor(m_hitZone));
+    }
     m_downPoint = {x, y};
     m_pressed = true;
-    m_dragCancelled = false;
-    m_boundsAtPress = {Left(), Top(), Width(), Height()};
-    if (button == mbLeft && m_hitZone != hzOutside) {
+    if (button == mbLeft) {
+        m_leftDown = true;
+        m_dragEnded = false;
+        m_boundsAtPress = {Left(), Top(), Width(), Height()};
         // A drag whose release never came (the mouse taken by a popup) ends here.
         finishGesture();
-        startGesture();
+        // A handler may have deleted or hidden the control meanwhile.
+        if (!alive) return;
+        if (m_leftDown && m_hitZone != hzOutside) startGesture();
+        if (!alive) return;
     }
     TGraphicControl::MouseDown(button, shift, x, y);
 }
 
 void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
 {
-    if (!m_pressed) {
-        m_hitZone = hitTest(x, y);
-        if (m_traits.hoverFollowsZone) setActive(m_hitZone != hzOutside);
-    }
+    if (!m_pressed) trackPointer(x, y);
     SetCursor(cursorFor(m_hitZone));
-    if (shift.testFlag(ssLeft) && !m_dragCancelled) {
+    if (shift.testFlag(ssLeft) && !m_dragEnded) {
+        const QPointer<TZelvoSizingShape> alive(this);
         if (m_hitZone == hzBody) {
             dragBody(x, y);
         } else if (m_hitZone != hzOutside) {
@@ -399,8 +409,39 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
                      .aboutCentre = modifiers && (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl)),
                      .snap = true});
         }
+        if (!alive) return;
     }
+    m_lastMove = {{x, y}, {Left(), Top(), Width(), Height()}};
     TGraphicControl::MouseMove(shift, x, y);
+}
+
+void TZelvoSizingShape::trackPointer(int x, int y)
+{
+    m_hitZone = hitTest(x, y);
+    if (m_traits.hoverFollowsZone) setActive(m_hitZone != hzOutside);
+}
+
+bool TZelvoSizingShape::pointerSeenAt(int x, int y) const
+{
+    return m_lastMove && m_lastMove->point == TPoint{x, y} &&
+           m_lastMove->bounds == Bounds{Left(), Top(), Width(), Height()};
+}
+
+// Qt sends this control no more of the press: the drag ends where it stands, and the next
+// press starts afresh.
+void TZelvoSizingShape::CaptureLost()
+{
+    if (!m_pressed && !m_leftDown && !m_inGesture) return;
+    m_pressed = false;
+    m_leftDown = false;
+    m_dragEnded = true;
+    if (m_guides) m_guides->hide();
+    finishGesture(false);
+}
+
+bool TZelvoSizingShape::StepGuard::holds() const
+{
+    return m_shape && (!m_inGesture || m_shape->m_inGesture);
 }
 
 // The body follows the pointer; the snapping and the parent's edges have their say.
@@ -422,8 +463,9 @@ void TZelvoSizingShape::dragBody(int x, int y)
         top = sat(e.top);
     }
     const TPlacementRun run(this, left, top, Width(), Height());
+    const StepGuard guard(this);
     SetLeft(left);
-    SetTop(top);
+    if (guard.holds()) SetTop(top);
 }
 
 // The dragged edges go to the pointer (or what it snaps to), the opposite edges stay
@@ -461,9 +503,9 @@ void TZelvoSizingShape::startGesture()
     Q_EMIT sizingStarted(m_gestureStart);
 }
 
-void TZelvoSizingShape::finishGesture()
+void TZelvoSizingShape::finishGesture(bool removeGuides)
 {
-    if (m_guides) m_guides->clear();
+    if (m_guides && removeGuides) m_guides->clear();
     if (!m_inGesture) return;
     m_inGesture = false;
     Q_EMIT sizingFinished(m_gestureStart, BoundsRect());
@@ -485,17 +527,26 @@ void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
     const bool vertical = height >= minimum;
     const TPlacementRun run(this, horizontal ? left : Left(), vertical ? top : Top(),
                             horizontal ? width : Width(), vertical ? height : Height());
+    const StepGuard guard(this);
     if (left != Left() && horizontal) SetLeft(left);
+    if (!guard.holds()) return;
     if (top != Top() && vertical) SetTop(top);
+    if (!guard.holds()) return;
     if (width != Width() && horizontal) SetWidth(width);
+    if (!guard.holds()) return;
     if (height != Height() && vertical) SetHeight(height);
 }
 
 void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     m_pressed = false;
-    m_dragCancelled = false;
-    if (button == mbLeft) finishGesture();
+    if (button == mbLeft) {
+        m_leftDown = false;
+        m_dragEnded = false;
+        const QPointer<TZelvoSizingShape> alive(this);
+        finishGesture();
+        if (!alive) return;
+    }
     TGraphicControl::MouseUp(button, shift, x, y);
 }
 
@@ -541,7 +592,7 @@ void TZelvoSizingShape::keyPressEvent(QKeyEvent* event)
 bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Escape) {
-        if (!m_pressed || m_dragCancelled) return false;
+        if (!m_leftDown || m_dragEnded) return false;
         cancelDrag();
         return true;
     }
@@ -556,12 +607,14 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
     const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
     // A key during a mouse drag is part of the drag's gesture.
     const bool gesture = !m_inGesture;
+    const QPointer<TZelvoSizingShape> alive(this);
     if (gesture) startGesture();
+    if (!alive || (gesture && !m_inGesture)) return true;
     if (modifiers.testFlag(Qt::ShiftModifier))
         resizeStep(dx, dy, steps);
     else
         moveStep(dx, dy, steps);
-    if (gesture) finishGesture();
+    if (alive && gesture) finishGesture();
     return true;
 }
 
@@ -573,8 +626,9 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                         clientEdges(parentWidget()));
     const TPlacementRun run(this, sat(e.left), sat(e.top), Width(), Height());
+    const StepGuard guard(this);
     SetLeft(sat(e.left));
-    SetTop(sat(e.top));
+    if (guard.holds()) SetTop(sat(e.top));
 }
 
 // As a drag of the bottom-right corner, box or not: the right and bottom edges follow,
@@ -590,16 +644,18 @@ void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 // Back to the bounds at the press, each changed coordinate through its own setter.
 void TZelvoSizingShape::cancelDrag()
 {
-    m_dragCancelled = true;
+    m_dragEnded = true;
+    const Bounds b = m_boundsAtPress;
+    const QPointer<TZelvoSizingShape> alive(this);
     {
-        const TPlacementRun run(this, m_boundsAtPress.left, m_boundsAtPress.top, m_boundsAtPress.width,
-                                m_boundsAtPress.height);
-        SetLeft(m_boundsAtPress.left);
-        SetTop(m_boundsAtPress.top);
-        SetWidth(m_boundsAtPress.width);
-        SetHeight(m_boundsAtPress.height);
+        const TPlacementRun run(this, b.left, b.top, b.width, b.height);
+        const StepGuard guard(this);
+        SetLeft(b.left);
+        if (guard.holds()) SetTop(b.top);
+        if (guard.holds()) SetWidth(b.width);
+        if (guard.holds()) SetHeight(b.height);
     }
-    finishGesture();
+    if (alive) finishGesture();
 }
 
 void TZelvoSizingShape::focusInEvent(QFocusEvent* event)

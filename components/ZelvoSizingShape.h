@@ -16,8 +16,10 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Zelvo {
 
@@ -288,6 +290,7 @@ protected:
     void HintChanged() override;
     void MouseEnter() override;
     void MouseLeave() override;
+    void CaptureLost() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -337,6 +340,21 @@ private:
     TPoint referencePoint(THitZone zone) const;
     TRect boxRect(THitZone zone) const;
     THitZone hitTest(int x, int y) const;
+    // The hit test and hover at (x, y), as a move there does.
+    void trackPointer(int x, int y);
+    // Whether the last move handled was at (x, y), with the bounds the control has now.
+    bool pointerSeenAt(int x, int y) const;
+    // Whether a step of setters may go on: the control still exists (a handler may delete
+    // it) and the gesture the step began in is still on (a handler may hide the control).
+    class StepGuard {
+    public:
+        explicit StepGuard(TZelvoSizingShape* shape) : m_shape(shape), m_inGesture(shape->m_inGesture) {}
+        bool holds() const;
+
+    private:
+        QPointer<TZelvoSizingShape> m_shape;
+        bool m_inGesture;
+    };
     TCursor cursorFor(THitZone zone) const;
     struct DragOptions {
         bool keepRatio = false;
@@ -346,7 +364,8 @@ private:
     void dragBox(THitZone zone, int x, int y, const DragOptions& options);
     void dragBody(int x, int y);
     void startGesture();
-    void finishGesture();
+    // Ends the gesture; the guides go with it unless Qt is walking the parent's children.
+    void finishGesture(bool removeGuides = true);
     void setActive(bool active);
     bool sizingKey(int key, Qt::KeyboardModifiers modifiers);
     void moveStep(int dx, int dy, int steps);
@@ -358,8 +377,11 @@ private:
     const TZelvoShapeTraits m_traits;
     TPoint m_downPoint;
     bool m_pressed = false;
-    // Escape ended the drag; the pointer moves nothing until the button comes up.
-    bool m_dragCancelled = false;
+    // The left button went down on the control and has not come up.
+    bool m_leftDown = false;
+    // Escape or a lost capture ended the left drag; the pointer moves nothing until the left
+    // button comes up or goes down again.
+    bool m_dragEnded = false;
     bool m_keyboardSizing = false;
     bool m_sizingModifiers = false;
     int m_snapGrid = 0;
@@ -372,7 +394,17 @@ private:
     // Kept as four numbers: a QRect would form left + width, which may overflow.
     struct Bounds {
         int left = 0, top = 0, width = 0, height = 0;
+        friend bool operator==(const Bounds& a, const Bounds& b)
+        {
+            return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+        }
     } m_boundsAtPress;
+    // Where the last move was handled, and the bounds it left.
+    struct PointerSeen {
+        TPoint point;
+        Bounds bounds;
+    };
+    std::optional<PointerSeen> m_lastMove;
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;

@@ -38,6 +38,13 @@ void TZelvoSnapGuides::clear()
     m_lines.reset();
 }
 
+void TZelvoSnapGuides::hide()
+{
+    if (m_vertical) m_vertical->hide();
+    if (m_horizontal) m_horizontal->hide();
+    m_lines.reset();
+}
+
 void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at,
                              Qt::Orientation orientation)
 {

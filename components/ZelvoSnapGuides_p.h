@@ -24,6 +24,9 @@ public:
     void show(const SizingRules::Guides& guides);
     /// Ends the drag: removes the guides and forgets the siblings' lines.
     void clear();
+    /// Ends the drag while Qt may be walking the parent's children (hiding them, or telling
+    /// them of a deactivated window): hides the guides, which clear() or the end removes.
+    void hide();
     /// Whether w is one of the guides, which are no siblings to snap to.
     bool isGuide(const QWidget* w) const { return w && (w == m_vertical || w == m_horizontal); }
 

@@ -206,11 +206,15 @@ void EditorOptionsTest::codeChangesRaiseOnlyBoundsChanged()
     shape->setGeometry(5, 6, 70, 80);
     QCOMPARE(spies.changed.count(), 3);
     QCOMPARE(spies.lastChanged(), QRect(5, 6, 70, 80));
-    // Qt's calls on a hidden control: the change shows as soon as anything reads the bounds.
+    // Qt's calls on a hidden control: the bounds read the change at once, but reading has
+    // no side effects; the control announces it when Qt tells it, as it is shown.
     shape->hide();
     shape->move(9, 9);
     QCOMPARE(shape->Left(), 9);
+    QCOMPARE(spies.changed.count(), 3);
+    shape->show();
     QCOMPARE(spies.changed.count(), 4);
+    QCOMPARE(spies.lastChanged(), QRect(9, 9, 70, 80));
     QCOMPARE(spies.started.count(), 0);
     QCOMPARE(spies.finished.count(), 0);
 }

@@ -1,6 +1,7 @@
 // Bounds given through Qt's own calls (setGeometry, move, resize, the geometry property, a
 // layout) on the four controls, shown or not: Left, Top, Width, Height and geometry() agree
-// as soon as the call returns, and each change of bounds raises OnResize once.
+// as soon as the call returns, and each change of bounds raises OnResize once (a hidden
+// control's when Qt tells it, as it is shown).
 
 #include "TestControls.h"
 
@@ -46,13 +47,20 @@ void QtGeometryTest::boundsFollowQtAtOnce_data()
     QTest::addColumn<Factory>("make");
     QTest::addColumn<Placement>("place");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("throughSetter");
 
     const QRect target(30, 40, 120, 90);
-    const QList<QPair<const char*, Placement>> placements{
+    // The geometry property goes through the control's own setter; the rest through Qt.
+    struct Way {
+        const char* name;
+        Placement place;
+        bool throughSetter = false;
+    };
+    const QList<Way> placements{
         {"setGeometry", [=](TZelvoSizingShape* c) { c->setGeometry(target); return target; }},
         {"move", [=](TZelvoSizingShape* c) { c->move(target.topLeft()); return QRect(target.topLeft(), c->size()); }},
         {"resize", [=](TZelvoSizingShape* c) { c->resize(target.size()); return QRect(c->pos(), target.size()); }},
-        {"geometry property", [=](TZelvoSizingShape* c) { c->setProperty("geometry", target); return target; }},
+        {"geometry property", [=](TZelvoSizingShape* c) { c->setProperty("geometry", target); return target; }, true},
         {"layout", [](TZelvoSizingShape* c) {
              auto* layout = new QHBoxLayout(c->parentWidget());
              layout->setContentsMargins(7, 7, 7, 7);
@@ -66,9 +74,10 @@ void QtGeometryTest::boundsFollowQtAtOnce_data()
         {"rect", factory<TZelvoRect>()}, {"square", factory<TZelvoSquare>()},
         {"circ", factory<TZelvoCirc>()}, {"ellipse", factory<TZelvoEllipse>()}};
     for (const auto& [kind, make] : kinds)
-        for (const auto& [how, place] : placements)
+        for (const Way& way : placements)
             for (bool shown : {false, true})
-                QTest::addRow("%s, %s, %s", kind, how, shown ? "shown" : "hidden") << make << place << shown;
+                QTest::addRow("%s, %s, %s", kind, way.name, shown ? "shown" : "hidden")
+                    << make << way.place << shown << way.throughSetter;
 }
 
 void QtGeometryTest::boundsFollowQtAtOnce()
@@ -76,6 +85,7 @@ void QtGeometryTest::boundsFollowQtAtOnce()
     QFETCH(Factory, make);
     QFETCH(Placement, place);
     QFETCH(bool, shown);
+    QFETCH(bool, throughSetter);
 
     QWidget parent;
     parent.resize(400, 300);
@@ -91,7 +101,9 @@ void QtGeometryTest::boundsFollowQtAtOnce()
     const QRect expected = place(control);
     QCOMPARE(control->geometry(), expected);
     QCOMPARE(boundsOf(*control), expected);
-    QCOMPARE(resizes, 1);
+    // Qt tells a hidden control nothing until it is shown, and reading the bounds has no
+    // side effects.
+    QCOMPARE(resizes, shown || throughSetter ? 1 : 0);
 
     // Qt's pending move and resize events, delivered as the control is shown, change nothing more.
     parent.show();

@@ -85,10 +85,10 @@ private:
         case 0: c.MouseEnter(); break;
         case 1: c.MouseLeave(); break;
         case 2:
-            m_pressedOutside = c.HitZone() == hzOutside;
             m_pressedBounds = boundsOf(c);
             m_pressed = true;
             c.MouseDown(m_rng.bounded(3) == 0 ? mbRight : mbLeft, TShiftState(ssLeft), x(), y());
+            m_pressedOutside = c.HitZone() == hzOutside;
             break;
         case 3:
             m_pressed = false;

@@ -97,14 +97,15 @@ void TGraphicControl::SetHelpContext(int context)
 
 void TGraphicControl::changeBounds(const Bounds& bounds)
 {
-    if (bounds == this->bounds()) return;
+    // A move Qt made meanwhile is a change of its own, announced first.
+    if (!m_placing && geometry() != m_placed && !adoptWidgetGeometry()) return;
+    if (bounds == m_bounds) return;
     m_bounds = bounds;
     // A second request for a widget Qt already repaints would cost a pass over the dirty
     // widgets on every step of a drag.
     if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
     if (Loading()) return;
-    notifyResize();
-    boundsChangeDone();
+    if (notifyResize()) boundsChangeDone();
 }
 
 void TGraphicControl::boundsChangeDone()
@@ -116,14 +117,18 @@ void TGraphicControl::boundsChangeDone()
 }
 
 // Counts the depth, so that a placement run can tell its own setters from a handler's.
-void TGraphicControl::notifyResize()
+bool TGraphicControl::notifyResize()
 {
     struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } depth(m_resizeDepth);
+        QPointer<TGraphicControl> control;
+        explicit Depth(TGraphicControl* c) : control(c) { ++c->m_resizeDepth; }
+        ~Depth()
+        {
+            if (control) --control->m_resizeDepth;
+        }
+    } depth(this);
     Resize();
+    return !depth.control.isNull();
 }
 
 void TGraphicControl::beginPlacementRun(const Bounds& end)
@@ -184,17 +189,18 @@ bool TGraphicControl::qtRepaintsWhenPlaced() const
 }
 
 // Someone moved the widget through Qt (a layout, a designer): take its geometry as the bounds.
-void TGraphicControl::adoptWidgetGeometry()
+bool TGraphicControl::adoptWidgetGeometry()
 {
     const QRect g = geometry();
-    if (g == m_placed) return;
+    if (g == m_placed) return true;
     m_placed = g;
     m_run.reset();
-    m_bounds = {g.x(), g.y(), g.width(), g.height()};
+    m_bounds = boundsOf(g);
     if (!qtRepaintsWhenPlaced()) Invalidate();
-    if (Loading()) return;
-    notifyResize();
+    if (Loading()) return true;
+    if (!notifyResize()) return false;
     boundsChangeDone();
+    return true;
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event)
@@ -266,6 +272,11 @@ void TGraphicControl::Resize()
 bool TGraphicControl::event(QEvent* event)
 {
     m_anchoring.controlEvent(event);
+    if (losesCapture(event)) {
+        const QPointer<TGraphicControl> alive(this);
+        GuardEvent([this] { CaptureLost(); });
+        if (!alive) return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         if (!ShowHint() || m_hint.isEmpty()) {
             event->ignore();
@@ -277,6 +288,23 @@ bool TGraphicControl::event(QEvent* event)
     bool handled = false;
     GuardEvent([&] { handled = QWidget::event(event); });
     return handled;
+}
+
+// Qt sends no button-up to a control once it is hidden, disabled or reparented, or while a
+// modal window blocks its window; a deactivated window may never see it either.
+bool TGraphicControl::losesCapture(const QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        return true;
+    case QEvent::EnabledChange:
+        return !isEnabled();
+    default:
+        return false;
+    }
 }
 
 TCanvas* TGraphicControl::Canvas() const

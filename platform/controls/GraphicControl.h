@@ -151,6 +151,9 @@ protected:
     virtual void BoundsChanged() {}
     /// The Hint changed (setting the same text again is no change).
     virtual void HintChanged() {}
+    /// The control can no longer take the mouse's button-up: it was hidden, disabled or
+    /// given another parent, or its window was blocked by a modal window or deactivated.
+    virtual void CaptureLost() {}
 
     /// For a run of coordinate setters whose end is known, such as one drag step: while it
     /// lives the widget stands at the run's end, moved and repainted by Qt once, and each
@@ -166,14 +169,18 @@ protected:
             control->beginPlacementRun({left, top, width, height});
         }
         /// Ends the run; a widget the setters left short of the end goes back to the bounds.
-        ~TPlacementRun() { m_control->endPlacementRun(); }
+        /// A control that a handler deleted meanwhile is left alone.
+        ~TPlacementRun()
+        {
+            if (m_control) m_control->endPlacementRun();
+        }
         /// @{ Not copyable: it ends its run once.
         TPlacementRun(const TPlacementRun&) = delete;
         TPlacementRun& operator=(const TPlacementRun&) = delete;
         /// @}
 
     private:
-        TGraphicControl* m_control;
+        QPointer<TGraphicControl> m_control;
     };
 
     /// @{ Qt's events, turned into the calls above.
@@ -199,15 +206,18 @@ private:
         }
         friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
     };
-    // Qt places a hidden widget without an event; the bounds take such a change in when next
-    // read, so that they and geometry() agree at every moment.
-    const Bounds& bounds() const
+    // Qt places a hidden widget without an event; reading the bounds sees such a change at
+    // once, so that they and geometry() agree at every moment, and the control takes it in
+    // (with its notifications) at the next setter or at Qt's own events when it is shown.
+    Bounds bounds() const
     {
-        if (!m_placing && geometry() != m_placed) const_cast<TGraphicControl*>(this)->adoptWidgetGeometry();
+        if (!m_placing && geometry() != m_placed) return boundsOf(geometry());
         return m_bounds;
     }
+    static Bounds boundsOf(const QRect& g) { return {g.x(), g.y(), g.width(), g.height()}; }
     void changeBounds(const Bounds& bounds);
-    void notifyResize();
+    // Calls Resize(); false if a handler deleted the control.
+    bool notifyResize();
     void boundsChangeDone();
     void beginPlacementRun(const Bounds& end);
     void endPlacementRun();
@@ -217,7 +227,9 @@ private:
     bool placeWidget();
     bool setWidgetGeometry(const QRect& target);
     bool qtRepaintsWhenPlaced() const;
-    void adoptWidgetGeometry();
+    // False if a handler deleted the control.
+    bool adoptWidgetGeometry();
+    bool losesCapture(const QEvent* event) const;
 
     Bounds m_bounds;
     // The widget geometry the bounds stand for, as last given to Qt or taken from it.

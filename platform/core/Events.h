@@ -6,9 +6,9 @@
 #include "PlatformEnums.h"
 
 #include <QObject>
+#include <QSharedData>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -29,12 +29,8 @@ public:
     /// An empty event, from nullptr.
     TEvent(std::nullptr_t) {}
     /// @{ Copies hold the same handler under the same name.
-    TEvent(const TEvent& other) : m_bound(copyOf(other.m_bound)) {}
-    TEvent& operator=(const TEvent& other)
-    {
-        if (this != &other) m_bound = copyOf(other.m_bound);
-        return *this;
-    }
+    TEvent(const TEvent&) = default;
+    TEvent& operator=(const TEvent&) = default;
     TEvent(TEvent&&) noexcept = default;
     TEvent& operator=(TEvent&&) noexcept = default;
     ~TEvent() = default;
@@ -73,29 +69,31 @@ public:
         return !a.Assigned() || (!a.HandlerName().isEmpty() && a.HandlerName() == b.HandlerName());
     }
 
-    /// Calls the handler if one is assigned.
+    /// Calls the handler if one is assigned.  A handler may assign or empty its own event
+    /// while it runs.
     void operator()(Args... args) const
     {
-        if (Assigned()) m_bound->handler(std::forward<Args>(args)...);
+        if (!Assigned()) return;
+        // Held for the call: the handler may replace what the event holds.
+        const QExplicitlySharedDataPointer<const Bound> running(m_bound);
+        running->handler(std::forward<Args>(args)...);
     }
 
 private:
-    // Held apart, so that a control's many unassigned events cost one pointer each.
-    struct Bound {
+    // Held apart, so that a control's many unassigned events cost one pointer each; never
+    // changed once made, so copies share it.
+    struct Bound : QSharedData {
+        Bound(Handler h, QString n) : handler(std::move(h)), name(std::move(n)) {}
         Handler handler;
         QString name;
     };
-    static std::unique_ptr<Bound> copyOf(const std::unique_ptr<Bound>& bound)
-    {
-        return bound ? std::make_unique<Bound>(*bound) : nullptr;
-    }
     void set(Handler handler, const QString& name)
     {
         if (!handler && name.isEmpty()) m_bound.reset();
-        else m_bound = std::make_unique<Bound>(Bound{std::move(handler), name});
+        else m_bound.reset(new Bound(std::move(handler), name));
     }
 
-    std::unique_ptr<Bound> m_bound;
+    QExplicitlySharedDataPointer<const Bound> m_bound;
 };
 
 /// An event with the sender alone.
