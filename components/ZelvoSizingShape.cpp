@@ -428,15 +428,23 @@ bool TZelvoSizingShape::pointerSeenAt(int x, int y) const
 }
 
 // Qt sends this control no more of the press: the drag ends where it stands, and the next
-// press starts afresh.
-void TZelvoSizingShape::CaptureLost()
+// press starts afresh.  Where Qt is still busy with the control, sizingFinished comes from
+// the event loop, so that a slot may delete the control.
+void TZelvoSizingShape::CaptureLost(bool qtBusy)
 {
     if (!m_pressed && !m_leftDown && !m_inGesture) return;
     m_pressed = false;
     m_leftDown = false;
     m_dragEnded = true;
     if (m_guides) m_guides->hide();
-    finishGesture(false);
+    if (!qtBusy || !m_inGesture) {
+        finishGesture(false);
+        return;
+    }
+    m_inGesture = false;
+    QMetaObject::invokeMethod(
+        this, [this, before = m_gestureStart, after = BoundsRect()] { Q_EMIT sizingFinished(before, after); },
+        Qt::QueuedConnection);
 }
 
 bool TZelvoSizingShape::StepGuard::holds() const

@@ -290,7 +290,7 @@ protected:
     void HintChanged() override;
     void MouseEnter() override;
     void MouseLeave() override;
-    void CaptureLost() override;
+    void CaptureLost(bool qtBusy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

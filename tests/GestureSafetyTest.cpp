@@ -130,6 +130,10 @@ const QList<QPair<const char*, ShapeFactory>>& kinds()
 
 } // namespace
 
+// Takes the mouse from the control mid-drag (or gives it back), with a dialog at hand.
+using LoseInput = std::function<void(ShapeTestHost&, TZelvoSizingShape*, QDialog&)>;
+
+Q_DECLARE_METATYPE(LoseInput)
 Q_DECLARE_METATYPE(Hook)
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Act)
@@ -142,6 +146,8 @@ private slots:
     void handlerEmptiesItsOwnEvent();
     void inputLostEndsTheGesture_data();
     void inputLostEndsTheGesture();
+    void slotDeletesAtTheLoss_data();
+    void slotDeletesAtTheLoss();
     void secondButtonLeavesTheDragAlone_data() { kinds_data(); }
     void secondButtonLeavesTheDragAlone();
     void pressFindsItsOwnZone_data();
@@ -153,6 +159,7 @@ private slots:
 
 private:
     void kinds_data();
+    static const QList<std::tuple<const char*, LoseInput, LoseInput>>& inputLosses();
 };
 
 void GestureSafetyTest::kinds_data()
@@ -222,7 +229,7 @@ void GestureSafetyTest::handlerActsOnItsControl()
         return;
     }
     QVERIFY(alive);
-    QCOMPARE(spies.finished.count(), spies.started.count());
+    QTRY_COMPARE(spies.finished.count(), spies.started.count());
     QVERIFY(spies.started.count() <= 2);
     if (!spies.finished.isEmpty()) QCOMPARE(spies.finishedWith().second, shape->geometry());
     // The gesture is over: shown again in its window, a plain drag moves it as one would.
@@ -260,17 +267,32 @@ void GestureSafetyTest::handlerEmptiesItsOwnEvent()
     QCOMPARE(replacements, 11);
 }
 
-using LoseInput = std::function<void(ShapeTestHost&, TZelvoSizingShape*, QDialog&)>;
-Q_DECLARE_METATYPE(LoseInput)
 
 void GestureSafetyTest::inputLostEndsTheGesture_data()
 {
     QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<LoseInput>("lose");
     QTest::addColumn<LoseInput>("regain");
-    const QList<std::tuple<const char*, LoseInput, LoseInput>> ways{
+    for (const auto& [kind, make] : kinds())
+        for (const auto& [how, lose, regain] : inputLosses())
+            QTest::addRow("%s, %s", kind, how) << make << lose << regain;
+}
+
+const QList<std::tuple<const char*, LoseInput, LoseInput>>& GestureSafetyTest::inputLosses()
+{
+    static const QList<std::tuple<const char*, LoseInput, LoseInput>> ways{
         {"hidden", [](ShapeTestHost&, TZelvoSizingShape* s, QDialog&) { s->hide(); },
          [](ShapeTestHost&, TZelvoSizingShape* s, QDialog&) { s->show(); }},
+        {"window hidden", [](ShapeTestHost& host, TZelvoSizingShape*, QDialog&) { host.window.hide(); },
+         [](ShapeTestHost& host, TZelvoSizingShape*, QDialog&) {
+             host.window.show();
+             QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+         }},
+        {"reparented", [](ShapeTestHost&, TZelvoSizingShape* s, QDialog& d) { s->setParent(&d); },
+         [](ShapeTestHost& host, TZelvoSizingShape* s, QDialog&) {
+             s->setParent(&host.window);
+             s->show();
+         }},
         {"disabled", [](ShapeTestHost&, TZelvoSizingShape* s, QDialog&) { s->setEnabled(false); },
          [](ShapeTestHost&, TZelvoSizingShape* s, QDialog&) { s->setEnabled(true); }},
         {"modal window", [](ShapeTestHost&, TZelvoSizingShape*, QDialog& d) { d.open(); },
@@ -284,9 +306,7 @@ void GestureSafetyTest::inputLostEndsTheGesture_data()
              QApplication::sendEvent(&host.window, &activate);
          }},
     };
-    for (const auto& [kind, make] : kinds())
-        for (const auto& [how, lose, regain] : ways)
-            QTest::addRow("%s, %s", kind, how) << make << lose << regain;
+    return ways;
 }
 
 // Mid-drag, Qt stops sending the control the press: the gesture ends where the drag left it,
@@ -319,7 +339,9 @@ void GestureSafetyTest::inputLostEndsTheGesture()
     QCOMPARE(guides(), 1);
 
     lose(host, shape, dialog);
-    QCOMPARE(spies.finished.count(), 1);
+    // Where Qt is still busy with the control (a parent hidden, a new parent), the signal
+    // comes from the event loop.
+    QTRY_COMPARE(spies.finished.count(), 1);
     QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), QRect(100, 50, 100, 100)));
     QCOMPARE(boundsOf(*shape), QRect(100, 50, 100, 100));
     QCOMPARE(guides(), 0);
@@ -333,6 +355,30 @@ void GestureSafetyTest::inputLostEndsTheGesture()
     QCOMPARE(boundsOf(*shape).width(), 119);
     QCOMPARE(spies.started.count(), 2);
     QCOMPARE(spies.finished.count(), 2);
+}
+
+void GestureSafetyTest::slotDeletesAtTheLoss_data()
+{
+    QTest::addColumn<LoseInput>("lose");
+    for (const auto& [how, lose, regain] : inputLosses()) QTest::newRow(how) << lose;
+}
+
+// The sizingFinished that a lost input brings may delete the control, as any slot may.
+void GestureSafetyTest::slotDeletesAtTheLoss()
+{
+    QFETCH(LoseInput, lose);
+    ShapeTestHost host;
+    host.park();
+    QDialog dialog(&host.window);
+    TZelvoRect* shape = host.create<TZelvoRect>(100, 100, 100, 100);
+    const QPointer<TZelvoRect> alive(shape);
+    connect(shape, &TZelvoSizingShape::sizingFinished, shape, [shape] { delete shape; });
+    host.move(shape, {50, 50});
+    host.press(shape, {50, 50});
+    host.move(shape, {60, 60});
+    lose(host, shape, dialog);
+    QTRY_VERIFY(alive.isNull());
+    host.release();
 }
 
 // Only the left button's release ends the drag; Escape puts back the bounds of the left press

@@ -272,9 +272,9 @@ void TGraphicControl::Resize()
 bool TGraphicControl::event(QEvent* event)
 {
     m_anchoring.controlEvent(event);
-    if (losesCapture(event)) {
+    if (bool qtBusy = false; losesCapture(event, qtBusy)) {
         const QPointer<TGraphicControl> alive(this);
-        GuardEvent([this] { CaptureLost(); });
+        GuardEvent([this, qtBusy] { CaptureLost(qtBusy); });
         if (!alive) return true;
     }
     if (event->type() == QEvent::ToolTip) {
@@ -291,12 +291,14 @@ bool TGraphicControl::event(QEvent* event)
 }
 
 // Qt sends no button-up to a control once it is hidden, disabled or reparented, or while a
-// modal window blocks its window; a deactivated window may never see it either.
-bool TGraphicControl::losesCapture(const QEvent* event) const
+// modal window blocks its window; a deactivated window may never see it either.  Qt sends
+// the hide (a reparented control's too) in the middle of its own work on the control.
+bool TGraphicControl::losesCapture(const QEvent* event, bool& qtBusy) const
 {
     switch (event->type()) {
     case QEvent::Hide:
-    case QEvent::ParentChange:
+        qtBusy = true;
+        return true;
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
         return true;

@@ -153,7 +153,9 @@ protected:
     virtual void HintChanged() {}
     /// The control can no longer take the mouse's button-up: it was hidden, disabled or
     /// given another parent, or its window was blocked by a modal window or deactivated.
-    virtual void CaptureLost() {}
+    /// With qtBusy, Qt goes on working on the control once this returns (it is being hidden,
+    /// maybe on its way to another parent): nothing that may delete it should run now.
+    virtual void CaptureLost(bool /*qtBusy*/) {}
 
     /// For a run of coordinate setters whose end is known, such as one drag step: while it
     /// lives the widget stands at the run's end, moved and repainted by Qt once, and each
@@ -229,7 +231,8 @@ private:
     bool qtRepaintsWhenPlaced() const;
     // False if a handler deleted the control.
     bool adoptWidgetGeometry();
-    bool losesCapture(const QEvent* event) const;
+    // Whether the event takes the mouse from the control, and whether Qt is still busy with it.
+    bool losesCapture(const QEvent* event, bool& qtBusy) const;
 
     Bounds m_bounds;
     // The widget geometry the bounds stand for, as last given to Qt or taken from it.
