@@ -452,9 +452,11 @@ bool TZelvoSizingShape::StepGuard::holds() const
     return m_shape && (!m_inGesture || m_shape->m_inGesture);
 }
 
-// The body follows the pointer; the snapping and the parent's edges have their say.
+// The body follows the pointer; the snapping and the parent's edges have their say.  An
+// aligned control stays where its alignment puts it.
 void TZelvoSizingShape::dragBody(int x, int y)
 {
+    if (AlignSetsPosition()) return;
     int left = sat(i64{Left()} + x - m_downPoint.X);
     int top = sat(i64{Top()} + y - m_downPoint.Y);
     const bool snap = m_snapGrid > 0 || m_snapDistance > 0;
@@ -496,12 +498,20 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
         });
     if (options.keepRatio || options.aboutCentre)
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
-    if (m_traits.equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
+    const bool equalSides = keepsEqualSides();
+    if (equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
     if (m_keepInParent && parentWidget()) {
         e = SizingRules::keepResizeInside(e, current, clientEdges(parentWidget()));
-        if (m_traits.equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
+        if (equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
     }
     ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
+}
+
+// An aligned square or circle has the unequal sides its alignment gives it, and its free
+// side follows the pointer.
+bool TZelvoSizingShape::keepsEqualSides() const
+{
+    return m_traits.equalSides && !AlignSetsPosition();
 }
 
 void TZelvoSizingShape::startGesture()
@@ -530,6 +540,14 @@ void TZelvoSizingShape::BoundsChanged()
 // make a size negative.
 void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 {
+    // Of an aligned control only the sides its alignment leaves free change; the alignment
+    // places it from there.
+    if (AlignSetsPosition()) {
+        left = Left();
+        top = Top();
+    }
+    if (AlignSetsWidth()) width = Width();
+    if (AlignSetsHeight()) height = Height();
     const i64 minimum = std::max<i64>(0, 2 * i64{m_boxSize});
     const bool horizontal = width >= minimum;
     const bool vertical = height >= minimum;
@@ -629,6 +647,7 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 // As a drag of the body: each coordinate through its own setter.
 void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 {
+    if (AlignSetsPosition()) return;
     Edges e = edgesOf(stepEdge(Left(), dx, steps, m_snapGrid), stepEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
     if (m_keepInParent && parentWidget())
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
@@ -643,7 +662,7 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 // the minimum rule applies, and equal sides grow and shrink together.
 void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 {
-    if (m_traits.equalSides) dx = dy = dx + dy;
+    if (keepsEqualSides()) dx = dy = dx + dy;
     const i64 right = stepEdge(i64{Left()} + Width(), dx, steps, m_snapGrid);
     const i64 bottom = stepEdge(i64{Top()} + Height(), dy, steps, m_snapGrid);
     dragBox(hzBottomRight, sat(right - Left()), sat(bottom - Top()), {});

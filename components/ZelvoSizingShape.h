@@ -363,6 +363,7 @@ private:
     };
     void dragBox(THitZone zone, int x, int y, const DragOptions& options);
     void dragBody(int x, int y);
+    bool keepsEqualSides() const;
     void startGesture();
     // Ends the gesture; the guides go with it unless Qt is walking the parent's children.
     void finishGesture(bool removeGuides = true);

@@ -16,7 +16,7 @@ using namespace Zelvo;
 namespace {
 
 // A plain widget holding its anchoring and passing it its events, as the controls do.
-class AnchoredWidget : public QWidget {
+class AnchoredWidget : public QWidget, private TAnchorClient {
 public:
     AnchoredWidget(QWidget* parent, TAnchors anchors) : QWidget(parent), m_anchors(anchors) {}
 
@@ -28,8 +28,12 @@ protected:
     }
 
 private:
+    TAnchors AnchorsToKeep() const override { return m_anchors; }
+    TPlacedBounds PlacedBounds() const override { return PlacedBoundsOf(geometry()); }
+    void PlaceAnchored(const TPlacedBounds& b) override { setGeometry(WidgetRectOf(b)); }
+
     TAnchors m_anchors;
-    TAnchoring m_anchoring{this, [this] { return m_anchors; }, [this](const QRect& r) { setGeometry(r); }};
+    TAnchoring m_anchoring{this, this};
 };
 
 struct Anchored {
@@ -71,6 +75,10 @@ private slots:
     void placedWhileClampedTakesNewDistances();
     void everyChildOfOneParentFollows();
     void reparentedControlFollowsItsNewParent();
+    void reparentedHiddenControlFollowsItsNewParent();
+    void childDestroyedWhileOthersFollow();
+    void boundsBeyondTheWidgetKeptExactly_data();
+    void boundsBeyondTheWidgetKeptExactly();
     void unparentedControlIgnoresItsOldParent();
     void destroyingParentOrChildInEitherOrder();
     void graphicAndWindowedControlsFollow();
@@ -170,6 +178,80 @@ void AnchoringTest::reparentedControlFollowsItsNewParent()
     QCOMPARE(control.widget->x(), 10);
     second->resize(250, 100);
     QCOMPARE(control.widget->x(), 60);
+}
+
+// Moved to another parent and left hidden there, so that nothing but the change of parent
+// tells the anchoring where it now is.
+void AnchoringTest::reparentedHiddenControlFollowsItsNewParent()
+{
+    Window window;
+    QWidget* first = window.addParent();
+    QWidget* second = window.addParent();
+    second->resize(300, 100);
+    Anchored control(first, TAnchors(akRight));
+    control.widget->setParent(second); // 240 from its right edge now
+    second->resize(350, 100);
+    QCOMPARE(control.widget->x(), 60);
+    first->resize(400, 100);
+    QCOMPARE(control.widget->x(), 60);
+}
+
+// A handler of one child's anchoring destroys the next; the walk skips it (the sanitizer
+// build catches a touch of the freed one).
+void AnchoringTest::childDestroyedWhileOthersFollow()
+{
+    Window window;
+    QWidget* parent = window.addParent();
+    QList<QPointer<TShape>> shapes;
+    for (int i = 0; i < 3; ++i) {
+        auto* shape = new TShape(parent);
+        shape->SetBounds(10, 10 + 20 * i, 50, 10);
+        shape->SetAnchors(TAnchors(akRight));
+        shape->show();
+        shapes << shape;
+    }
+    for (const QPointer<TShape>& shape : shapes)
+        shape->OnResize = [&shapes, self = shape.data()](TObject*) {
+            for (const QPointer<TShape>& other : shapes)
+                if (other && other != self) delete other.data();
+        };
+    parent->resize(300, 100);
+    int left = 0;
+    for (const QPointer<TShape>& shape : shapes)
+        if (shape) {
+            ++left;
+            QCOMPARE(shape->Left(), 110);
+        }
+    QCOMPARE(left, 1);
+}
+
+void AnchoringTest::boundsBeyondTheWidgetKeptExactly_data()
+{
+    QTest::addColumn<TAnchors>("anchors");
+    QTest::addColumn<QRect>("expected");
+    // From (20,000,000, 20,000,000, 50, 30) in a 200 x 100 parent grown to 300 x 160.
+    const int far = 20'000'000;
+    QTest::newRow("left top") << (TAnchors(akLeft) | akTop) << QRect(far, far, 50, 30);
+    QTest::newRow("right bottom move") << (TAnchors(akRight) | akBottom) << QRect(far + 100, far + 60, 50, 30);
+    QTest::newRow("all four stretch") << (TAnchors(akLeft) | akTop | akRight | akBottom) << QRect(far, far, 150, 90);
+}
+
+// A graphic control's bounds beyond what a widget holds (Qt's 16,777,216) follow the parent
+// exactly: the anchoring works on the bounds, not on the clamped widget.
+void AnchoringTest::boundsBeyondTheWidgetKeptExactly()
+{
+    QFETCH(TAnchors, anchors);
+    QFETCH(QRect, expected);
+    Window window;
+    QWidget* parent = window.addParent();
+    auto* shape = new TShape(parent);
+    shape->SetAnchors(anchors);
+    shape->SetBounds(20'000'000, 20'000'000, 50, 30);
+    shape->show();
+    parent->resize(300, 160);
+    QCOMPARE(boundsOf(*shape), expected);
+    parent->resize(200, 100);
+    QCOMPARE(boundsOf(*shape), QRect(20'000'000, 20'000'000, 50, 30));
 }
 
 void AnchoringTest::unparentedControlIgnoresItsOldParent()

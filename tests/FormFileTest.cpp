@@ -100,10 +100,10 @@ const QString kEverythingChanged = QStringLiteral(
     "  Color = $00FF8000\n"
     "  object sr: TZelvoRect\n"
     "    Tag = -7\n"
-    "    Left = 100\n"
-    "    Top = 122\n"
-    "    Width = 180\n"
-    "    Height = 90\n"
+    "    Left = 0\n"
+    "    Top = 0\n"
+    "    Width = 640\n"
+    "    Height = 480\n"
     "    Cursor = crHandPoint\n"
     "    Hint = 'Drag me baby!'\n"
     "    NormalBrush.Color = clSkyBlue\n"
@@ -263,9 +263,12 @@ void FormFileTest::readingUsesSettersWithoutResize()
     Recorder recorder;
     const std::unique_ptr<QObject> form = ReadComponent(kEverythingChanged, nullptr, recorder.handlers());
     auto* rect = form->findChild<TZelvoRect*>(QStringLiteral("sr"));
-    // The setters ran (the widget has the stored bounds) but no Resize while loading.
-    QCOMPARE(rect->geometry(), QRect(100, 122, 180, 90));
+    // The setters ran (the widget has the stored bounds, where alClient keeps it) but no
+    // Resize while loading.
+    QCOMPARE(rect->geometry(), QRect(0, 0, 640, 480));
     QCOMPARE(recorder.resizes, 0);
+    // Unaligned, so that the setter's Left stands.
+    rect->SetAlign(alNone);
     rect->SetLeft(101);
     QCOMPARE(recorder.resizes, 1);
 }

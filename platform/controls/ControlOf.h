@@ -14,7 +14,7 @@ namespace Zelvo {
 
 template <typename W>
 /// A Qt widget W as one of the platform's windowed standard controls: bounds, Anchors, TabOrder, Hint and the loading state.
-class TControlOf : public W, public TLoadable {
+class TControlOf : public W, public TLoadable, private TAnchorClient {
 public:
     /// Creates the widget inside owner.
     explicit TControlOf(QWidget* owner = nullptr) : W(owner) {}
@@ -64,9 +64,13 @@ protected:
     }
 
 private:
+    TAnchors AnchorsToKeep() const override { return m_anchors; }
+    TPlacedBounds PlacedBounds() const override { return PlacedBoundsOf(this->geometry()); }
+    void PlaceAnchored(const TPlacedBounds& b) override { this->setGeometry(WidgetRectOf(b)); }
+
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     int m_tabOrder = -1;
-    TAnchoring m_anchoring{this, [this] { return m_anchors; }, [this](const QRect& r) { this->setGeometry(r); }};
+    TAnchoring m_anchoring{this, this};
 };
 
 #define ZELVO_CONTROL_PROPERTIES \

@@ -13,16 +13,10 @@ namespace Zelvo {
 
 namespace {
 
-// Qt keeps widget geometry in int and adds position and size; these bounds keep that safe.
-constexpr int kMaxWidgetCoord = 1 << 24;
-constexpr int kMaxWidgetSize = QWIDGETSIZE_MAX;
-
 template <typename B>
 QRect widgetGeometryFor(const B& b)
 {
-    return QRect(std::clamp(b.left, -kMaxWidgetCoord, kMaxWidgetCoord),
-                 std::clamp(b.top, -kMaxWidgetCoord, kMaxWidgetCoord),
-                 std::clamp(b.width, 0, kMaxWidgetSize), std::clamp(b.height, 0, kMaxWidgetSize));
+    return WidgetRectOf({b.left, b.top, b.width, b.height});
 }
 
 bool mouseButtonOf(Qt::MouseButton qt, TMouseButton& button)
@@ -99,6 +93,12 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
 {
     // A move Qt made meanwhile is a change of its own, announced first.
     if (!m_placing && geometry() != m_placed && !adoptWidgetGeometry()) return;
+    if (placedByAlignment()) {
+        // The new bounds are the control's place among the others of its kind and its free
+        // side; the parent's alignment places it from there, through PlaceAnchored().
+        m_anchoring.realign(TPlacedBounds{bounds.left, bounds.top, bounds.width, bounds.height});
+        return;
+    }
     if (bounds == m_bounds) return;
     m_bounds = bounds;
     // A second request for a widget Qt already repaints would cost a pass over the dirty
@@ -106,6 +106,59 @@ void TGraphicControl::changeBounds(const Bounds& bounds)
     if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
     if (Loading()) return;
     if (notifyResize()) boundsChangeDone();
+}
+
+bool TGraphicControl::placedByAlignment() const
+{
+    const QWidget* parent = parentWidget();
+    return m_align != alNone && !Loading() && parent && !m_anchoring.aligning() && TakesRoomInParent(this);
+}
+
+TPlacedBounds TGraphicControl::PlacedBounds() const
+{
+    const Bounds b = bounds();
+    return {b.left, b.top, b.width, b.height};
+}
+
+void TGraphicControl::PlaceAnchored(const TPlacedBounds& b)
+{
+    changeBounds({SaturateToInt(b.left), SaturateToInt(b.top), SaturateToInt(b.width), SaturateToInt(b.height)});
+}
+
+void TGraphicControl::SetAnchors(TAnchors anchors)
+{
+    m_anchors = anchors;
+    if (Loading()) m_anchorsLoaded = true;
+}
+
+void TGraphicControl::SetAlign(TAlign align)
+{
+    const TAlign old = m_align;
+    m_align = align;
+    if (Loading()) {
+        // Loaded() aligns once the whole file is read, with the Anchors it gave, if any.
+        if (!m_anchorsLoaded) m_anchors = AnchorsOfAlign(align);
+        return;
+    }
+    m_anchors = AnchorsOfAlign(align);
+    const auto across = [](TAlign a) { return a == alTop || a == alBottom; };
+    const auto upright = [](TAlign a) { return a == alLeft || a == alRight; };
+    Bounds b = bounds();
+    if ((across(old) && upright(align)) || (upright(old) && across(align))) std::swap(b.width, b.height);
+    if (align == alNone) {
+        // The others close up where it stood.
+        if (old != alNone) m_anchoring.realign();
+        return;
+    }
+    changeBounds(b);
+    // A hidden control only stores its bounds; the others of its parent still align.
+    if (!placedByAlignment() && old != alNone) m_anchoring.realign();
+}
+
+void TGraphicControl::Loaded()
+{
+    m_anchorsLoaded = false;
+    if (m_align != alNone) m_anchoring.realign();
 }
 
 void TGraphicControl::boundsChangeDone()

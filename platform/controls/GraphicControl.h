@@ -23,12 +23,14 @@
 namespace Zelvo {
 
 /// A control without a native window, painted on its parent through its Canvas.
-class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
+class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable, private TAnchorClient {
     Q_OBJECT
     // Form files write these even at their construction values; ShowHint only when it is
     // not taken from the parent.
-    Q_CLASSINFO("AlwaysStored", "Left,Top,Width,Height")
+    Q_CLASSINFO("AlwaysStored", "Left,Top,Width,Height,Anchors")
     Q_CLASSINFO("StoredUnless:ShowHint", "ParentShowHint")
+    // Anchors are written only where they differ from what Align gives them.
+    Q_CLASSINFO("StoredUnless:Anchors", "anchorsFromAlign")
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(int Left READ Left WRITE SetLeft DESIGNABLE false)
     Q_PROPERTY(int Top READ Top WRITE SetTop DESIGNABLE false)
@@ -43,6 +45,7 @@ class ZELVO_PLATFORM_EXPORT TGraphicControl : public QWidget, public TLoadable {
     // Designer edits the bounds here only, and the cursor as Cursor, by name.
     Q_PROPERTY(QRect geometry READ geometry WRITE SetGeometry)
     Q_PROPERTY(QCursor cursor READ cursor WRITE setCursor RESET unsetCursor DESIGNABLE false)
+    Q_PROPERTY(bool anchorsFromAlign READ anchorsFromAlign STORED false DESIGNABLE false)
 public:
     /// Creates the control inside owner.
     explicit TGraphicControl(QWidget* owner = nullptr);
@@ -99,14 +102,20 @@ public:
     TPopupMenu* PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(TPopupMenu* menu) { m_popupMenu = menu; }
     /// @}
-    /// @{ The parent's edges the control keeps its distances to.
+    /// @{ The parent's edges the control keeps its distances to when the parent is resized.
     TAnchors Anchors() const { return m_anchors; }
-    void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
+    void SetAnchors(TAnchors anchors);
     /// @}
-    /// @{ How the control is aligned in its parent.
+    /// How the control is aligned in its parent: the parent places its aligned controls in
+    /// strips of its client area (all alTop, then alBottom, alLeft, alRight, alClient), and
+    /// keeps them there.  Setting it sets Anchors to the alignment's set; turning a top or
+    /// bottom strip into a left or right one (or back) swaps its width and height.
+    /// @{
     TAlign Align() const { return m_align; }
-    void SetAlign(TAlign align) { m_align = align; }
+    void SetAlign(TAlign align);
     /// @}
+    /// Whether Anchors are the set that Align gives them (and so need not be stored).
+    bool anchorsFromAlign() const { return m_anchors == AnchorsOfAlign(m_align); }
 
     /// csLoading while a form file loads the control: bounds changes then call no Resize().
     TComponentState ComponentState() const { return Loading() ? m_state | csLoading : m_state; }
@@ -151,6 +160,14 @@ protected:
     virtual void BoundsChanged() {}
     /// The Hint changed (setting the same text again is no change).
     virtual void HintChanged() {}
+    /// Loading ends: an aligned control takes its place.
+    void Loaded() override;
+    /// @{ Which sides the alignment sets (and a gesture leaves alone): the position of every
+    /// aligned control, the width of a top, bottom or client one, the height of a left, right or client one.
+    bool AlignSetsPosition() const { return m_align != alNone; }
+    bool AlignSetsWidth() const { return m_align == alTop || m_align == alBottom || m_align == alClient; }
+    bool AlignSetsHeight() const { return m_align == alLeft || m_align == alRight || m_align == alClient; }
+    /// @}
     /// The control can no longer take the mouse's button-up: it was hidden, disabled or
     /// given another parent, or its window was blocked by a modal window or deactivated.
     /// With qtBusy, Qt goes on working on the control once this returns (it is being hidden,
@@ -218,6 +235,12 @@ private:
     }
     static Bounds boundsOf(const QRect& g) { return {g.x(), g.y(), g.width(), g.height()}; }
     void changeBounds(const Bounds& bounds);
+    // Whether a bounds change goes through the parent's alignment rather than straight in.
+    bool placedByAlignment() const;
+    TAnchors AnchorsToKeep() const override { return m_anchors; }
+    TAlign AlignToKeep() const override { return m_align; }
+    TPlacedBounds PlacedBounds() const override;
+    void PlaceAnchored(const TPlacedBounds& bounds) override;
     // Calls Resize(); false if a handler deleted the control.
     bool notifyResize();
     void boundsChangeDone();
@@ -259,12 +282,13 @@ private:
     QPointer<TPopupMenu> m_popupMenu;
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     TAlign m_align = alNone;
+    // A form file gave Anchors: Align, before or after it, leaves them as they are.
+    bool m_anchorsLoaded = false;
     TComponentState m_state; // csDesigning; the loading state is TLoadable's
     bool m_placing = false;
     // Made at the first paint or request: most controls of a large form are never drawn.
     mutable std::unique_ptr<TCanvas> m_canvas;
-    TAnchoring m_anchoring{this, [this] { return m_anchors; },
-                           [this](const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }};
+    TAnchoring m_anchoring{this, this};
 };
 
 /// The held buttons and modifier keys of a Qt mouse event as a shift state.
