@@ -398,7 +398,9 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
 {
     if (!m_pressed) trackPointer(x, y);
     SetCursor(cursorFor(m_hitZone));
-    if (shift.testFlag(ssLeft) && !m_dragEnded) {
+    // Only the left press that began a gesture drags: a left button held since a press
+    // elsewhere, or off a circle's or ellipse's shape, moves nothing.
+    if (shift.testFlag(ssLeft) && m_inGesture && !m_dragEnded) {
         const QPointer<TZelvoSizingShape> alive(this);
         if (m_hitZone == hzBody) {
             dragBody(x, y);
@@ -618,7 +620,7 @@ void TZelvoSizingShape::keyPressEvent(QKeyEvent* event)
 bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Escape) {
-        if (!m_leftDown || m_dragEnded) return false;
+        if (!m_leftDown || !m_inGesture || m_dragEnded) return false;
         cancelDrag();
         return true;
     }

@@ -4,6 +4,10 @@
 
 namespace Zelvo {
 
+namespace {
+const QString kGuideName = QStringLiteral("qt_zelvo_snap_guide");
+} // namespace
+
 const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
 {
     if (m_lines) return *m_lines;
@@ -16,7 +20,8 @@ const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
     for (const QObject* child : children) {
         if (!child->isWidgetType()) continue;
         const auto* w = static_cast<const QWidget*>(child);
-        if (w == m_control || w->isWindow() || !w->isVisible() || isGuide(w)) continue;
+        // Another control's guides are no siblings either (its drag may still be open).
+        if (w == m_control || w->isWindow() || !w->isVisible() || isGuide(w) || w->objectName() == kGuideName) continue;
         const QRect g = w->geometry();
         const SizingRules::i64 x = g.x(), y = g.y();
         m_lines->x.insert(m_lines->x.end(), {x, x + g.width() / 2, x + g.width()});
@@ -56,7 +61,7 @@ void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<Sizing
     if (!line || line->parentWidget() != parent) {
         delete line.data();
         line = new QWidget(parent);
-        line->setObjectName(QStringLiteral("qt_zelvo_snap_guide"));
+        line->setObjectName(kGuideName);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();

@@ -13,6 +13,7 @@
 #include <ZelvoSquare.h>
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,25 @@ struct Spies {
     }
     QSignalSpy changed, started, finished;
 };
+
+// A popup takes the mouse as the left button comes up: the control never hears the release.
+void loseRelease(ShapeTestHost& host, QPoint at)
+{
+    QWidget popup(nullptr, Qt::Popup);
+    popup.setGeometry(QRect(host.window.mapToGlobal(QPoint(1100, 800)), QSize(20, 20)));
+    popup.show();
+    QTest::mouseRelease(host.window.windowHandle(), Qt::LeftButton, {}, at);
+    popup.close();
+}
+
+// A widget in the host at the given geometry: a sibling for the controls to snap to.
+QWidget* addSibling(ShapeTestHost& host, const QRect& geometry, Qt::WindowFlags flags = {})
+{
+    auto* sibling = new QWidget(&host.window, flags);
+    sibling->setGeometry(geometry);
+    sibling->show();
+    return sibling;
+}
 
 // A left-button move to `to` (control coordinates) carrying modifiers, as a real event would.
 void moveWith(ShapeTestHost& host, QWidget* control, QPoint to, Qt::KeyboardModifiers modifiers)
@@ -70,6 +90,19 @@ private slots:
     void keepInParent();
     void keepInParentKeysButNotCode();
     void storedAfterKeyboardSizing();
+    void lostReleaseEndsAtTheNextPress_data() { kinds_data(); }
+    void lostReleaseEndsAtTheNextPress();
+    void keyStepDuringDragBelongsToIt_data();
+    void keyStepDuringDragBelongsToIt();
+    void otherButtonsDuringDrag_data();
+    void otherButtonsDuringDrag();
+    void dragEndedEarlyStaysEnded_data();
+    void dragEndedEarlyStaysEnded();
+    void snapsToCentreLines_data();
+    void snapsToCentreLines();
+    void snapsOnlyToVisibleSiblings_data();
+    void snapsOnlyToVisibleSiblings();
+    void otherControlsGuidesAreNoSiblings();
 
 private:
     void kinds_data();
@@ -436,6 +469,306 @@ void EditorOptionsTest::storedAfterKeyboardSizing()
     QCOMPARE(copy->SnapGrid(), 8);
     QCOMPARE(copy->SnapDistance(), 6);
     QCOMPARE(WriteComponent(copy), text);
+}
+
+// ---- how gestures end ----
+
+// A drag whose release went to a popup ends as the next left press begins a new one.
+void EditorOptionsTest::lostReleaseEndsAtTheNextPress()
+{
+    QFETCH(ShapeFactory, make);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    Spies spies(shape);
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(80, 70));
+    const QRect dragged(130, 120, 100, 100);
+    QCOMPARE(boundsOf(*shape), dragged);
+    loseRelease(host, shape->mapTo(&host.window, QPoint(50, 50)));
+
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finished.first().at(0).toRect(), QRect(100, 100, 100, 100));
+    QCOMPARE(spies.finished.first().at(1).toRect(), dragged);
+    QCOMPARE(spies.started.count(), 2);
+    QCOMPARE(spies.startedWith(), dragged);
+    host.move(shape, QPoint(60, 50));
+    host.release();
+    QCOMPARE(spies.finished.count(), 2);
+    QCOMPARE(spies.finishedWith(), qMakePair(dragged, QRect(140, 120, 100, 100)));
+}
+
+void EditorOptionsTest::keyStepDuringDragBelongsToIt_data()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QRect>("afterKey");
+    // Dragged by (30, 20) to (130, 120, 100, 100), then a Right or a Shift+Right.
+    const auto rows = [](const char* kind, const ShapeFactory& make, bool equalSides) {
+        QTest::addRow("%s right", kind) << make << 0 << QRect(131, 120, 100, 100);
+        QTest::addRow("%s shift+right", kind)
+            << make << int(Qt::ShiftModifier) << QRect(130, 120, 101, equalSides ? 101 : 100);
+    };
+    rows("rect", shapeFactory<TZelvoRect>(), false);
+    rows("square", shapeFactory<TZelvoSquare>(), true);
+    rows("circ", shapeFactory<TZelvoCirc>(), true);
+    rows("ellipse", shapeFactory<TZelvoEllipse>(), false);
+}
+
+// A key during a mouse drag is a step of the drag: no gesture of its own, one sizingFinished
+// at the release with the press's bounds and the last ones.
+void EditorOptionsTest::keyStepDuringDragBelongsToIt()
+{
+    QFETCH(ShapeFactory, make);
+    QFETCH(int, modifiers);
+    QFETCH(QRect, afterKey);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    shape->SetKeyboardSizing(true);
+    Spies spies(shape);
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(80, 70));
+    QTest::keyClick(shape, Qt::Key_Right, Qt::KeyboardModifiers::fromInt(modifiers));
+    QCOMPARE(boundsOf(*shape), afterKey);
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.finished.count(), 0);
+    host.release();
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), afterKey));
+}
+
+void EditorOptionsTest::otherButtonsDuringDrag_data()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::addColumn<Qt::MouseButton>("button");
+    const auto rows = [](const char* kind, const ShapeFactory& make) {
+        QTest::addRow("%s right", kind) << make << Qt::RightButton;
+        QTest::addRow("%s middle", kind) << make << Qt::MiddleButton;
+    };
+    rows("rect", shapeFactory<TZelvoRect>());
+    rows("square", shapeFactory<TZelvoSquare>());
+    rows("circ", shapeFactory<TZelvoCirc>());
+    rows("ellipse", shapeFactory<TZelvoEllipse>());
+}
+
+// A right or middle click during a left drag neither starts nor finishes a gesture; the
+// drag goes on and ends at the left release.
+void EditorOptionsTest::otherButtonsDuringDrag()
+{
+    QFETCH(ShapeFactory, make);
+    QFETCH(Qt::MouseButton, button);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    Spies spies(shape);
+    QWindow* window = host.window.windowHandle();
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(80, 70));
+    const QPoint at = shape->mapTo(&host.window, QPoint(50, 50));
+    QTest::mousePress(window, button, {}, at);
+    QTest::mouseRelease(window, button, {}, at);
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.finished.count(), 0);
+    QCOMPARE(boundsOf(*shape), QRect(130, 120, 100, 100));
+    host.move(shape, QPoint(60, 50));
+    QCOMPARE(boundsOf(*shape), QRect(140, 120, 100, 100));
+    QCOMPARE(spies.finished.count(), 0);
+    host.release();
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), QRect(140, 120, 100, 100)));
+}
+
+void EditorOptionsTest::dragEndedEarlyStaysEnded_data()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QRect>("after");
+    // Dragged by (30, 20) from (100, 100, 100, 100): Escape goes back, the others leave it there.
+    const QRect start(100, 100, 100, 100), dragged(130, 120, 100, 100);
+    const auto rows = [&](const char* kind, const ShapeFactory& make) {
+        QTest::addRow("%s escape", kind) << make << "escape" << start;
+        QTest::addRow("%s right click, escape", kind) << make << "right click, escape" << start;
+        QTest::addRow("%s hide", kind) << make << "hide" << dragged;
+        QTest::addRow("%s disable", kind) << make << "disable" << dragged;
+    };
+    rows("rect", shapeFactory<TZelvoRect>());
+    rows("square", shapeFactory<TZelvoSquare>());
+    rows("circ", shapeFactory<TZelvoCirc>());
+    rows("ellipse", shapeFactory<TZelvoEllipse>());
+}
+
+// Escape, hiding or disabling ends a drag with one sizingFinished; a right click before
+// Escape changes nothing of that.  Until the left button goes down again, moves with it held
+// change nothing, and a right click does not bring the drag back.
+void EditorOptionsTest::dragEndedEarlyStaysEnded()
+{
+    QFETCH(ShapeFactory, make);
+    QFETCH(QString, end);
+    QFETCH(QRect, after);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    shape->SetKeyboardSizing(true);
+    Spies spies(shape);
+    QWindow* window = host.window.windowHandle();
+    const auto rightClick = [&] {
+        const QPoint at = shape->mapTo(&host.window, QPoint(50, 50));
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+    };
+    host.move(shape, QPoint(50, 50));
+    host.press(shape, QPoint(50, 50));
+    host.move(shape, QPoint(80, 70));
+    QCOMPARE(boundsOf(*shape), QRect(130, 120, 100, 100));
+
+    if (end == QLatin1String("right click, escape")) {
+        rightClick();
+        QCOMPARE(spies.finished.count(), 0);
+    }
+    if (end.endsWith(QLatin1String("escape"))) {
+        QTest::keyClick(shape, Qt::Key_Escape);
+    } else if (end == QLatin1String("hide")) {
+        shape->hide();
+        shape->show();
+    } else {
+        shape->setEnabled(false);
+        shape->setEnabled(true);
+    }
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finishedWith(), qMakePair(QRect(100, 100, 100, 100), after));
+    QCOMPARE(boundsOf(*shape), after);
+
+    host.move(shape, QPoint(70, 60));
+    rightClick();
+    host.move(shape, QPoint(90, 80));
+    QCOMPARE(boundsOf(*shape), after);
+    host.release();
+    QCOMPARE(spies.started.count(), 1);
+    QCOMPARE(spies.finished.count(), 1);
+    // The next drag moves it again.
+    host.drag(shape, QPoint(50, 50), QPoint(60, 50));
+    QCOMPARE(boundsOf(*shape), after.translated(10, 0));
+    QCOMPARE(spies.started.count(), 2);
+    QCOMPARE(spies.finished.count(), 2);
+}
+
+// ---- what snapping snaps to ----
+
+void EditorOptionsTest::snapsToCentreLines_data()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QRect>("expected");
+    // A 70 x 70 shape at (100, 100) and a sibling at (400, 300, 200, 60), whose lines are
+    // x 400, 500, 600 and y 300, 330, 360; snapping within 4 pixels.  Every other edge and
+    // centre line of the shape stays well away from them.
+    const QPoint body(35, 35);
+    const auto moves = [&](const char* kind, const ShapeFactory& make) {
+        QTest::addRow("%s move, left edge to the sibling's centre x", kind)
+            << make << body << body + QPoint(403, 0) << QRect(500, 100, 70, 70);
+        QTest::addRow("%s move, own centre x to the sibling's left edge", kind)
+            << make << body << body + QPoint(268, 0) << QRect(365, 100, 70, 70);
+        QTest::addRow("%s move, top edge to the sibling's centre y", kind)
+            << make << body << body + QPoint(0, 233) << QRect(100, 330, 70, 70);
+        QTest::addRow("%s move, own centre y to the sibling's top edge", kind)
+            << make << body << body + QPoint(0, 167) << QRect(100, 265, 70, 70);
+    };
+    moves("rect", shapeFactory<TZelvoRect>());
+    moves("square", shapeFactory<TZelvoSquare>());
+    moves("circ", shapeFactory<TZelvoCirc>());
+    moves("ellipse", shapeFactory<TZelvoEllipse>());
+    // An edge box takes its edge to the pointer; the edge snaps to the sibling's centre line.
+    for (const auto& [kind, make] :
+         {std::pair{"rect", shapeFactory<TZelvoRect>()}, std::pair{"ellipse", shapeFactory<TZelvoEllipse>()}}) {
+        QTest::addRow("%s resize, right edge to the sibling's centre x", kind)
+            << make << QPoint(69, 35) << QPoint(397, 35) << QRect(100, 100, 400, 70);
+        QTest::addRow("%s resize, bottom edge to the sibling's centre y", kind)
+            << make << QPoint(35, 69) << QPoint(35, 232) << QRect(100, 100, 70, 230);
+    }
+}
+
+// A dragged edge snaps to a sibling's centre line, and in a move the shape's own centre line
+// snaps to a sibling's edge.
+void EditorOptionsTest::snapsToCentreLines()
+{
+    QFETCH(ShapeFactory, make);
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QRect, expected);
+    ShapeTestHost host;
+    addSibling(host, QRect(400, 300, 200, 60));
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 70, 70);
+    shape->SetSnapDistance(4);
+    host.drag(shape, grab, target);
+    QCOMPARE(boundsOf(*shape), expected);
+}
+
+void EditorOptionsTest::snapsOnlyToVisibleSiblings_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("snaps");
+    QTest::newRow("a visible sibling") << "sibling" << true;
+    QTest::newRow("a hidden sibling") << "hidden" << false;
+    QTest::newRow("a child that is a window") << "window" << false;
+    QTest::newRow("the control itself") << "itself" << false;
+}
+
+// A 70 x 70 rectangle at (100, 100) moved so that its left edge comes 3 pixels right of the
+// widget's left edge, within the snap distance of 6: only a visible sibling pulls it there.
+void EditorOptionsTest::snapsOnlyToVisibleSiblings()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, snaps);
+    ShapeTestHost host;
+    int line = 100; // the control's own left edge
+    if (widget != QLatin1String("itself")) {
+        QWidget* w =
+            addSibling(host, QRect(400, 300, 200, 60), widget == QLatin1String("window") ? Qt::Window : Qt::Widget);
+        if (widget == QLatin1String("hidden")) w->hide();
+        QVERIFY(w->isVisible() == (widget != QLatin1String("hidden")));
+        line = w->geometry().x();
+    }
+    host.park();
+    auto* shape = host.create<TZelvoRect>(100, 100, 70, 70);
+    shape->SetSnapDistance(6);
+    host.drag(shape, QPoint(35, 35), QPoint(35 + line + 3 - 100, 35));
+    QCOMPARE(boundsOf(*shape), QRect(snaps ? line : line + 3, 100, 70, 70));
+}
+
+// The guide line another control left standing (its drag's release went to a popup) is
+// no sibling to snap to either.
+void EditorOptionsTest::otherControlsGuidesAreNoSiblings()
+{
+    ShapeTestHost host;
+    QWidget* sibling = addSibling(host, QRect(400, 300, 200, 60));
+    host.park();
+    auto* first = host.create<TZelvoRect>(100, 100, 70, 70);
+    first->SetSnapDistance(6);
+    host.move(first, QPoint(35, 35));
+    host.press(first, QPoint(35, 35));
+    host.move(first, QPoint(35 + 297, 35)); // left edge to 397: snaps to the sibling at 400
+    QCOMPARE(boundsOf(*first), QRect(400, 100, 70, 70));
+    loseRelease(host, first->mapTo(&host.window, QPoint(35, 35)));
+    const QList<QWidget*> guides = host.window.findChildren<QWidget*>(QStringLiteral("qt_zelvo_snap_guide"));
+    QVERIFY(std::any_of(guides.begin(), guides.end(), [](QWidget* g) { return g->isVisible() && g->x() == 400; }));
+    // Only the guide stays at 400.
+    sibling->hide();
+    first->SetLeft(0);
+
+    auto* second = host.create<TZelvoRect>(100, 200, 70, 70);
+    second->SetSnapDistance(6);
+    host.drag(second, QPoint(35, 35), QPoint(35 + 303, 35)); // left edge to 403
+    QCOMPARE(boundsOf(*second), QRect(403, 200, 70, 70));
 }
 
 QTEST_MAIN(EditorOptionsTest)

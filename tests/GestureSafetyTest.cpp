@@ -360,7 +360,9 @@ void GestureSafetyTest::inputLostEndsTheGesture()
 void GestureSafetyTest::slotDeletesAtTheLoss_data()
 {
     QTest::addColumn<LoseInput>("lose");
-    for (const auto& [how, lose, regain] : inputLosses()) QTest::newRow(how) << lose;
+    // A new parent is Qt's own work on the control, during which no widget may be deleted.
+    for (const auto& [how, lose, regain] : inputLosses())
+        if (qstrcmp(how, "reparented") != 0) QTest::newRow(how) << lose;
 }
 
 // The sizingFinished that a lost input brings may delete the control, as any slot may.

@@ -343,9 +343,20 @@ bool TGraphicControl::event(QEvent* event)
     return handled;
 }
 
+void TGraphicControl::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        const QPointer<TGraphicControl> alive(this);
+        GuardEvent([this] { CaptureLost(false); });
+        if (!alive) return;
+    }
+    QWidget::setVisible(visible);
+}
+
 // Qt sends no button-up to a control once it is hidden, disabled or reparented, or while a
-// modal window blocks its window; a deactivated window may never see it either.  Qt sends
-// the hide (a reparented control's too) in the middle of its own work on the control.
+// modal window blocks its window; a deactivated window may never see it either.  A hide
+// that arrives as an event, not through setVisible(), is its parent's: Qt sends it in the
+// middle of its own work on the control.
 bool TGraphicControl::losesCapture(const QEvent* event, bool& qtBusy) const
 {
     switch (event->type()) {

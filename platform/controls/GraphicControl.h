@@ -51,6 +51,9 @@ public:
     explicit TGraphicControl(QWidget* owner = nullptr);
     /// Deletes the canvas.
     ~TGraphicControl() override;
+    /// Hiding the control ends what its mouse was doing first (CaptureLost()), while a
+    /// handler may still delete it.
+    void setVisible(bool visible) override;
 
     /// @{ A number for the application's own use.
     int Tag() const { return m_tag; }
@@ -170,8 +173,8 @@ protected:
     /// @}
     /// The control can no longer take the mouse's button-up: it was hidden, disabled or
     /// given another parent, or its window was blocked by a modal window or deactivated.
-    /// With qtBusy, Qt goes on working on the control once this returns (it is being hidden,
-    /// maybe on its way to another parent): nothing that may delete it should run now.
+    /// With qtBusy, Qt goes on working on the control once this returns (it is being hidden
+    /// with its parent): nothing that may delete it should run now.
     virtual void CaptureLost(bool /*qtBusy*/) {}
 
     /// For a run of coordinate setters whose end is known, such as one drag step: while it
