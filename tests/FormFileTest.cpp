@@ -184,6 +184,9 @@ private slots:
     void focusControlRoundTrips();
     void badFiles_data();
     void badFiles();
+    void enumNumbersWithinWhatTheTypeHolds_data();
+    void enumNumbersWithinWhatTheTypeHolds();
+    void badFileIntoExistingRootChangesNothing_data();
     void badFileIntoExistingRootChangesNothing();
     void formFieldsAreBoundChecked_data();
     void formFieldsAreBoundChecked();
@@ -497,21 +500,132 @@ void FormFileTest::badFiles()
     QVERIFY(parent.children().isEmpty());
 }
 
+void FormFileTest::enumNumbersWithinWhatTheTypeHolds_data()
+{
+    QTest::addColumn<QString>("root"); // the class read into
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("written"); // as written back; empty: refused
+    QTest::addColumn<QString>("error");
+
+    // One-byte enumerations take what their byte holds, as their setters do, so that every
+    // value the writer writes reads back.
+    QTest::newRow("byte, by number") << "TZelvoRect" << "BoxPos = 2" << "BoxPos = dbpOutside" << "";
+    QTest::newRow("byte, 255") << "TZelvoRect" << "BoxPos = 255" << "BoxPos = 255" << "";
+    QTest::newRow("byte, 256") << "TZelvoRect" << "BoxPos = 256" << ""
+                               << "Line 2: Invalid property value for BoxPos: 256 is not in 0 to 255";
+    QTest::newRow("byte, negative") << "TZelvoRect" << "CenterMark = -1" << ""
+                                    << "Line 2: Invalid property value for CenterMark: -1 is not in 0 to 255";
+    QTest::newRow("byte, huge") << "TZelvoRect" << "CenterMark = 9223372036854775807" << ""
+                                << "Line 2: Invalid property value for CenterMark: 9223372036854775807 is not in 0 to 255";
+    QTest::newRow("style object's byte, 255") << "TZelvoRect" << "NormalPen.Style = 255" << "NormalPen.Style = 255" << "";
+    QTest::newRow("style object's byte, 256") << "TZelvoRect" << "NormalPen.Style = 256" << ""
+                                              << "Line 2: Invalid property value for NormalPen.Style: 256 is not in 0 to 255";
+    // Enumerations of no fixed type hold the values of their enumerators' bits alone.
+    QTest::newRow("int, by number") << "TForm" << "Position = 2" << "Position = poMainFormCenter" << "";
+    QTest::newRow("int, the most its bits hold") << "TForm" << "BorderStyle = 3" << "BorderStyle = 3" << "";
+    QTest::newRow("int, 285") << "TForm" << "BorderStyle = 285" << ""
+                              << "Line 2: Invalid property value for BorderStyle: 285 is not in 0 to 3";
+    QTest::newRow("int, 99") << "TForm" << "Position = 99" << ""
+                             << "Line 2: Invalid property value for Position: 99 is not in 0 to 3";
+    QTest::newRow("int, negative") << "TForm" << "Position = -1" << ""
+                                   << "Line 2: Invalid property value for Position: -1 is not in 0 to 3";
+    QTest::newRow("int, huge") << "TForm" << "BorderStyle = $FFFFFFFF" << ""
+                               << "Line 2: Invalid property value for BorderStyle: 4294967295 is not in 0 to 3";
+    QTest::newRow("int, three bits") << "TBevel" << "Shape = 7" << "Shape = 7" << "";
+    QTest::newRow("int, past three bits") << "TBevel" << "Shape = 8" << ""
+                                          << "Line 2: Invalid property value for Shape: 8 is not in 0 to 7";
+}
+
+// A number the property's type cannot hold is an error naming the line, and changes nothing;
+// every number it can hold reads and is written back.
+void FormFileTest::enumNumbersWithinWhatTheTypeHolds()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, entry);
+    QFETCH(QString, written);
+    QFETCH(QString, error);
+    std::unique_ptr<QObject> object;
+    if (root == QLatin1String("TForm")) object = std::make_unique<TForm>();
+    else object.reset(FindClass(root)->create(nullptr));
+    object->setObjectName(QStringLiteral("x"));
+    const QString before = WriteComponent(object.get());
+
+    const QString text = QStringLiteral("object x: %1\n  %2\nend\n").arg(root, entry);
+    QString message;
+    try {
+        ReadComponentInto(object.get(), text);
+    } catch (const EFormError& e) {
+        message = e.Message();
+    }
+    QCOMPARE(message, error);
+    if (error.isEmpty()) QVERIFY(WriteComponent(object.get()).contains(QLatin1String("  ") + written + QLatin1Char('\n')));
+    else QCOMPARE(WriteComponent(object.get()), before);
+}
+
+void FormFileTest::badFileIntoExistingRootChangesNothing_data()
+{
+    QTest::addColumn<QString>("entries"); // the root's, failing at building time
+    QTest::addColumn<QString>("error");
+    const QString badPicture = QStringLiteral("  CustomCenterMark.Data = {03504E4701}\n");
+    QTest::newRow("after scalar properties")
+        << "  Left = 40\n  Width = 150\n  Hint = 'after'\n  BoxPos = dbpOutside\n  Anchors = [akRight]\n" + badPicture
+        << "Line 7: Invalid picture data";
+    QTest::newRow("after dotted sub-properties")
+        << "  NormalPen.Color = clRed\n  NormalPen.Width = 4\n  NormalDisplayFont.Height = -20\n"
+           "  NormalDisplayFont.Name = 'Tahoma'\n  NormalDisplayFont.Style = [fsBold]\n" + badPicture
+        << "Line 7: Invalid picture data";
+    QTest::newRow("after event bindings") << "  OnResize = srResize\n  OnPaint = srPaint\n" + badPicture
+                                          << "Line 4: Invalid picture data";
+    QTest::newRow("in a child, after it was built")
+        << "  Hint = 'after'\n  object inner: TZelvoCirc\n    Left = 5\n  " + badPicture + "  end\n"
+        << "Line 5: Invalid picture data";
+    QTest::newRow("at a reference, after every child")
+        << "  PopupMenu = Menu2\n  Width = 150\n  OnResize = srResize\n  object Menu2: TPopupMenu\n  end\n"
+           "  object Label1: TLabel\n    FocusControl = Images\n  end\n  object Images: TImageList\n  end\n"
+        << "Line 8: Component Images has the wrong class";
+}
+
+// A file that fails while being read into an existing object leaves that object as it was:
+// its name, properties, style objects, handlers and children, and so what it shows.
 void FormFileTest::badFileIntoExistingRootChangesNothing()
 {
-    TSampleList root;
-    root.setObjectName(QStringLiteral("Form"));
-    root.SetCaption(QStringLiteral("before"));
-    const QString text = QStringLiteral("object Form: TSampleList\n"
-                                        "  Caption = 'after'\n"
-                                        "  object sr: TZelvoRect\n"
-                                        "  end\n"
-                                        "  Lines = ( 'a' 12 )\n"
-                                        "end\n");
+    QFETCH(QString, entries);
+    QFETCH(QString, error);
+    TPopupMenu menu;
+    menu.setObjectName(QStringLiteral("menu"));
+    TZelvoRect root;
+    root.setObjectName(QStringLiteral("sr"));
+    root.SetBounds(10, 12, 90, 70);
+    root.SetHint(QStringLiteral("before"));
+    root.NormalPen()->SetColor(clBlue);
+    root.NormalDisplayFont()->SetHeight(-15);
+    root.SetDisplayInfo(true);
+    root.SetPopupMenu(&menu);
+    int codeResizes = 0;
+    root.OnResize = [&codeResizes](TObject*) { ++codeResizes; };
+    auto* kept = new TZelvoCirc(&root);
+    kept->setObjectName(QStringLiteral("kept"));
     const QString before = WriteComponent(&root);
-    QVERIFY_THROWS_EXCEPTION(EFormError, ReadComponentInto(&root, text));
+    const QImage look = root.grab().toImage();
+    const QObjectList children = root.children();
+
+    Recorder recorder;
+    QString message;
+    try {
+        ReadComponentInto(&root, "object other: TZelvoRect\n" + entries + "end\n", recorder.handlers());
+    } catch (const EFormError& e) {
+        message = e.Message();
+    }
+    QCOMPARE(message, error);
     QCOMPARE(WriteComponent(&root), before);
-    QVERIFY(root.findChildren<TZelvoRect*>().isEmpty());
+    QCOMPARE(root.children(), children);
+    QCOMPARE(root.PopupMenu(), &menu);
+    QVERIFY(!root.Loading());
+    QCOMPARE(root.grab().toImage(), look);
+    // The handler assigned in code is the one that runs, not the one the file named.
+    root.SetWidth(root.Width() + 1);
+    QCOMPARE(codeResizes, 1);
+    QCOMPARE(recorder.resizes, 0);
 }
 
 QTEST_MAIN(FormFileTest)

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QSet>
 #include <array>
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -438,6 +440,7 @@ struct Target {
     std::vector<PropertyAccessor> accessors; // one for each step of path
     TStoredKind kind = TStoredKind::Other;
     QMetaType type; // the property's own
+    qint64 lowest = 0, highest = 0; // the numbers an enumeration's type holds (see enumRange)
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
     // A type of this file's own, so that the map's code stays out of the library's exports.
     struct KnownValue {
@@ -525,8 +528,38 @@ private:
         t.exists = true;
         t.kind = StoredKindOf(t.path.last());
         t.type = t.path.last().metaType();
+        if (t.kind == TStoredKind::Enum) std::tie(t.lowest, t.highest) = enumRange(t.path.last().enumerator(), t.type);
         for (const QMetaProperty& property : t.path) t.accessors.emplace_back(property);
         return t;
+    }
+
+    // The numbers an enumeration may be given, worked out once per property.  A type of one
+    // or two bytes has a fixed underlying type (our compilers make an unfixed one int-sized),
+    // so it takes any number its bytes hold, as its setter does and as the writer may write
+    // it.  A wider one may have no fixed type, which Qt's metadata does not tell; such a type
+    // holds only the numbers of its enumerators' bits (0 to 3 for 0 to 2), and giving it
+    // another is undefined behaviour, so every wider one takes that smaller range.
+    static std::pair<qint64, qint64> enumRange(const QMetaEnum& enumerator, QMetaType type)
+    {
+        const bool isUnsigned = type.flags().testFlag(QMetaType::IsUnsignedEnumeration);
+        const int size = type.sizeOf();
+        if (size == 1 || size == 2) {
+            const qint64 span = qint64(1) << (8 * size);
+            return isUnsigned ? std::pair(qint64(0), span - 1) : std::pair(-span / 2, span / 2 - 1);
+        }
+        qint64 least = 0, most = 0;
+        for (int i = 0; i < enumerator.keyCount(); ++i) {
+            const qint64 value = isUnsigned ? qint64(quint32(enumerator.value(i))) : qint64(enumerator.value(i));
+            least = std::min(least, value);
+            most = std::max(most, value);
+        }
+        // The fewest bits that hold them all: 0..2^bits-1, or -2^bits..2^bits-1 with a negative one.
+        int bits = 0;
+        while (bits < 32 && ((qint64(1) << bits) - 1 < most || -(qint64(1) << bits) > least)) ++bits;
+        const qint64 bound = qint64(1) << bits;
+        // Numbers pass to the setter as an int.
+        return {std::max<qint64>(least < 0 ? -bound : 0, std::numeric_limits<int>::min()),
+                std::min<qint64>(bound - 1, std::numeric_limits<int>::max())};
     }
 
     // The target of an object's index-th entry.
@@ -646,8 +679,15 @@ private:
                 if (!ok) wrongType(entry);
                 result = QVariant(value);
             } else {
-                const qint64 hi = type.sizeOf() == 1 ? 0xFF : type.sizeOf() == 2 ? 0xFFFF : std::numeric_limits<qint32>::max();
-                result = QVariant(static_cast<int>(integer(entry, 0, hi)));
+                if (v.kind != Value::Integer) wrongType(entry);
+                const Target& t = *a.target;
+                if (!fitsIn(v.integer, t.lowest, t.highest))
+                    throw EFormError(entry.line, QStringLiteral("Invalid property value for %1: %2 is not in %3 to %4")
+                                                     .arg(entry.path.toString())
+                                                     .arg(v.integer)
+                                                     .arg(t.lowest)
+                                                     .arg(t.highest));
+                result = QVariant(static_cast<int>(v.integer));
             }
         } else {
             switch (type.id()) {
@@ -793,15 +833,79 @@ Node parseText(const QString& text)
     return Parser(text).parse();
 }
 
-// Builds the planned tree into root; loading ends whether or not that succeeds, and on
-// failure the caller undoes what was built.
-void buildInto(QObject* root, const Plan& plan)
+// What reading a file into an existing root may change of the root itself, saved before
+// building so that a failure can put it back: its name, each of its own properties the file
+// sets (events and references among them), and every stored field of each style object the
+// file reaches through a dotted name, for a field's setter may change its neighbours.
+class RootSnapshot {
+public:
+    RootSnapshot(QObject* root, const Plan& plan) : m_root(root), m_name(root->objectName())
+    {
+        QSet<int> seen;
+        for (const Assignment& a : plan.assignments) {
+            const QMetaProperty& own = a.target->path.constFirst();
+            if (seen.contains(own.propertyIndex()) || !own.isReadable()) continue;
+            seen.insert(own.propertyIndex());
+            const QVariant value = own.read(root);
+            if (a.target->path.size() == 1) m_saved.push_back({own, nullptr, value});
+            else if (void* style = SubObjectOf(value)) saveFields(*own.metaType().metaObject(), style);
+        }
+    }
+
+    // Writes back, latest first, what differs now; a write that fails leaves the rest to be done.
+    void restore() noexcept
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            try {
+                const QVariant now = it->style ? it->property.readOnGadget(it->style) : it->property.read(m_root);
+                if (now == it->value) continue;
+                if (it->style) it->property.writeOnGadget(it->style, it->value);
+                else it->property.write(m_root, it->value);
+            } catch (...) {
+            }
+        }
+        try {
+            m_root->setObjectName(m_name);
+        } catch (...) {
+        }
+    }
+
+private:
+    struct Saved {
+        QMetaProperty property;
+        void* style; // the style object the field is of; nullptr for the root's own property
+        QVariant value;
+    };
+
+    void saveFields(const QMetaObject& meta, void* style)
+    {
+        for (const QMetaProperty& field : PublishedProperties(meta)) {
+            if (!field.isReadable()) continue;
+            const QVariant value = field.readOnGadget(style);
+            if (IsSubObjectType(field.metaType())) {
+                if (void* inner = SubObjectOf(value)) saveFields(*field.metaType().metaObject(), inner);
+            } else if (field.isWritable() && field.isStored()) {
+                m_saved.push_back({field, style, value});
+            }
+        }
+    }
+
+    QObject* m_root;
+    QString m_name;
+    std::vector<Saved> m_saved;
+};
+
+// Builds the planned tree into root; loading ends whether or not that succeeds.  On failure,
+// undo (when given) runs first, while the objects are still loading, to take back what was
+// built and set.
+void buildInto(QObject* root, const Plan& plan, const std::function<void()>& undo = {})
 {
     Builder builder(root);
     try {
         builder.build(root, plan);
         builder.resolveReferences();
     } catch (...) {
+        if (undo) undo();
         builder.finishLoading();
         throw;
     }
@@ -838,16 +942,18 @@ void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& 
     Planner planner(handlers, names); // kept while building: the plan points into it
     const Plan plan = planner.plan(node, *root->metaObject(), nullptr);
 
+    // All or nothing: a failure leaves the root as it was, with only the children it had.
+    RootSnapshot snapshot(root, plan);
     const QObjectList existing = root->children();
     const QSet<QObject*> before(existing.begin(), existing.end());
     if (!node.name.isEmpty()) root->setObjectName(node.name);
-    try {
-        buildInto(root, plan);
-    } catch (...) {
-        for (QObject* child : root->children())
+    buildInto(root, plan, [&] {
+        // Properties first: the root may point at a child about to go.
+        snapshot.restore();
+        const QObjectList now = root->children(); // a copy: each delete takes from the list
+        for (QObject* child : now)
             if (!before.contains(child)) delete child;
-        throw;
-    }
+    });
 }
 
 } // namespace Zelvo

@@ -54,7 +54,9 @@ void AddHandler(THandlerTable& table, const QString& name, F&& handler)
 ZELVO_PLATFORM_EXPORT std::unique_ptr<QObject> ReadComponent(const QString& text, QObject* parent, const THandlerTable& handlers = {});
 
 /// Applies the file's root block to root, which must be of the named class, and creates
-/// its children inside it.
+/// its children inside it.  On an error root is left as it was: the properties the file set
+/// (with the fields of its pens, brushes, fonts and pictures) are put back and the children
+/// it added deleted.
 ZELVO_PLATFORM_EXPORT void ReadComponentInto(QObject* root, const QString& text, const THandlerTable& handlers = {});
 
 /// @{
