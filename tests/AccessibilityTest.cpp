@@ -9,12 +9,15 @@
 #include <ZelvoRect.h>
 #include <ZelvoSquare.h>
 
+#include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 #include <functional>
 
 using namespace Zelvo;
@@ -64,6 +67,7 @@ private slots:
     void focusableOnlyWithKeyboardSizing();
     void captionNamesItsFocusControl_data();
     void captionNamesItsFocusControl();
+    void comboBoxNameFollowsItsCaption();
 };
 
 void AccessibilityTest::initTestCase()
@@ -230,34 +234,96 @@ void AccessibilityTest::focusableOnlyWithKeyboardSizing()
 
 void AccessibilityTest::captionNamesItsFocusControl_data()
 {
+    QTest::addColumn<QString>("control"); // the focus control's class
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name"); // of the focus control
     QTest::addColumn<bool>("sameLook"); // as without a focus control
-    QTest::newRow("plain") << "BoxSize:" << "BoxSize:" << true;
-    QTest::newRow("ampersand") << "Pen && brush:" << "Pen & brush:" << true;
-    QTest::newRow("access key") << "&Width:" << "Width:" << false;
+    for (const char* control : {"TSpinEdit", "TComboBox", "TColorBox"}) {
+        QTest::addRow("%s, plain", control) << control << "BoxSize:" << "BoxSize:" << true;
+        QTest::addRow("%s, ampersand", control) << control << "Pen && brush:" << "Pen & brush:" << true;
+        QTest::addRow("%s, access key", control) << control << "&Width:" << "Width:" << false;
+        QTest::addRow("%s, two lines", control) << control << "Box\r\nsize:" << "Box\nsize:" << true;
+    }
 }
 
-// A caption names the control it belongs to, and shows as it did without one, except for
-// an access key, which it then marks.
+// A caption names the control it belongs to, a combo box too (Qt's own interface would
+// name it by its entry on Unix), and shows as it did without one, except for an access
+// key, which it then marks.
 void AccessibilityTest::captionNamesItsFocusControl()
 {
+    QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QString, name);
     QFETCH(bool, sameLook);
     QWidget window;
     auto* alone = new TLabel(&window);
     auto* label = new TLabel(&window);
-    auto* edit = new TSpinEdit(&window);
+    QWidget* field = control == QLatin1String("TSpinEdit")   ? static_cast<QWidget*>(new TSpinEdit(&window))
+                     : control == QLatin1String("TComboBox") ? static_cast<QWidget*>(new TComboBox(&window))
+                                                             : static_cast<QWidget*>(new TColorBox(&window));
+    if (auto* box = qobject_cast<TComboBox*>(field)) box->SetItems({QStringLiteral("first"), QStringLiteral("second")});
     alone->SetCaption(caption);
     label->SetCaption(caption);
-    label->SetFocusControl(edit);
-    QCOMPARE(label->FocusControl(), edit);
+    label->SetFocusControl(field);
+    QCOMPARE(label->FocusControl(), field);
 
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
     QCOMPARE(face->text(QAccessible::Name), name);
+    const auto labels = face->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), label);
     QCOMPARE(label->size(), alone->size());
     QCOMPARE(label->grab().toImage() == alone->grab().toImage(), sameLook);
+}
+
+// A combo box's name follows its caption, announced as the name changes; the box the
+// caption leaves is known by its entry again; a name the program gave stays.  Its entry is
+// told as its value throughout.
+void AccessibilityTest::comboBoxNameFollowsItsCaption()
+{
+    QWidget window;
+    auto* label = new TLabel(&window);
+    auto* first = new TComboBox(&window);
+    auto* second = new TColorBox(&window);
+    first->SetItems({QStringLiteral("psSolid"), QStringLiteral("psDash")});
+    first->SetItemIndex(1);
+    QAccessibleInterface* firstFace = QAccessible::queryAccessibleInterface(first);
+    QAccessibleInterface* secondFace = QAccessible::queryAccessibleInterface(second);
+    QCOMPARE(firstFace->role(), QAccessible::ComboBox);
+    QCOMPARE(firstFace->text(QAccessible::Name), QStringLiteral("psDash"));
+
+    label->SetCaption(QStringLiteral("&Style:"));
+    label->SetFocusControl(first);
+    QCOMPARE(firstFace->text(QAccessible::Name), QStringLiteral("Style:"));
+    QCOMPARE(firstFace->text(QAccessible::Value), QStringLiteral("psDash"));
+
+    g_updates.clear();
+    label->SetCaption(QStringLiteral("&Mode:"));
+    QCOMPARE(firstFace->text(QAccessible::Name), QStringLiteral("Mode:"));
+    const auto announced = [](QObject* object) {
+        return std::count_if(g_updates.cbegin(), g_updates.cend(), [object](const Update& u) {
+            return u.object == object && u.type == QAccessible::NameChanged;
+        });
+    };
+    QCOMPARE(announced(first), 1);
+
+    label->SetFocusControl(second);
+    QCOMPARE(firstFace->text(QAccessible::Name), QStringLiteral("psDash"));
+    QCOMPARE(secondFace->text(QAccessible::Name), QStringLiteral("Mode:"));
+    QCOMPARE(secondFace->text(QAccessible::Value), second->currentText());
+
+    second->setAccessibleName(QStringLiteral("Fill colour"));
+    label->SetCaption(QStringLiteral("Colour:"));
+    QCOMPARE(secondFace->text(QAccessible::Name), QStringLiteral("Fill colour"));
+    label->SetFocusControl(nullptr);
+    QCOMPARE(secondFace->text(QAccessible::Name), QStringLiteral("Fill colour"));
+
+    // The list is the box's child, opened by its action.
+    QCOMPARE(firstFace->childCount(), 1);
+    QCOMPARE(firstFace->child(0)->object(), first->view());
+    QCOMPARE(firstFace->indexOfChild(firstFace->child(0)), 0);
+    QVERIFY(firstFace->actionInterface());
+    QVERIFY(firstFace->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -165,9 +165,11 @@ def scenario(state):
     fields = list(descendants(frame))
     spins = sorted(a.name for a in fields if a.getRole() == pyatspi.ROLE_SPIN_BUTTON)
     check(spins == SPIN_CAPTIONS, "spin boxes named %r, not %r" % (spins, SPIN_CAPTIONS))
-    # A combo box's name is its value; screen readers announce it with the label relation's
-    # targets, where a group box's title follows the caption.
+    # A combo box is named by its caption too (Qt's own would give its current entry), and
+    # keeps the label relation, whose targets a group box's title follows.
     combos = [a for a in fields if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+    combo_names = sorted(combo.name for combo in combos)
+    check(combo_names == COMBO_CAPTIONS, "combo boxes named %r, not %r" % (combo_names, COMBO_CAPTIONS))
     combo_labels = sorted(labels_of(combo)[:1] for combo in combos)
     check(combo_labels == [[caption] for caption in COMBO_CAPTIONS],
           "combo boxes labelled first by %r, not %r" % (combo_labels, COMBO_CAPTIONS))

@@ -2,7 +2,8 @@
 # The demo as a screen reader on Linux meets it: a private D-Bus session, an X server, the
 # AT-SPI bus and the demo with Qt's accessibility on, read by AtSpiTest.py through pyatspi.
 # Everything is started here and stopped on the way out, whatever happens; the demo must
-# then end by itself with status 0 (under the sanitizers: with no report).
+# then end by itself with status 0 (under the sanitizers: with no report), having left
+# nothing beside the built executable.
 # Usage: AtSpiTest.sh DEMO CLIENT
 set -uo pipefail
 
@@ -26,7 +27,13 @@ if [ "${1:-}" != --inside ]; then
 fi
 shift
 exec 2>&4 4>&-
-demo=$1 client=$2
+built=$1 client=$2
+# The demo writes its shortcut file beside its executable at every start: a copy runs in
+# the run's own folder, so that nothing is left beside the built one.  It finds the pack's
+# libraries through its runpath, which names the build tree's folders.
+shortcut_name="Ravix Website.url"
+shortcut="$(dirname "$built")/$shortcut_name"
+rm -f "$shortcut"
 
 work=$(mktemp -d)
 pids=()
@@ -51,6 +58,10 @@ wait_for() {
 # The buses' sockets and Qt's runtime files stay in the run's own folder.
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
+
+mkdir "$work/demo"
+demo=$work/demo/$(basename "$built")
+cp "$built" "$demo" || { echo "AtSpiTest: cannot copy $built" >&2; exit 1; }
 
 # An X server on a display nobody uses; it writes the number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -92,4 +103,10 @@ fi
 wait "$demo_pid"
 demo_status=$?
 [ "$demo_status" -eq 0 ] || echo "AtSpiTest: the demo ended with status $demo_status" >&2
-[ "$client_status" -eq 0 ] && [ "$demo_status" -eq 0 ]
+left_status=0
+if [ -e "$shortcut" ]; then
+  echo "AtSpiTest: $shortcut was left beside the built demo" >&2
+  left_status=1
+fi
+[ -e "$work/demo/$shortcut_name" ] || { echo "AtSpiTest: the demo wrote no shortcut file beside its copy" >&2; left_status=1; }
+[ "$client_status" -eq 0 ] && [ "$demo_status" -eq 0 ] && [ "$left_status" -eq 0 ]

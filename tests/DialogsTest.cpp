@@ -25,6 +25,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QImage>
 #include <QProcess>
@@ -656,8 +658,20 @@ void DialogsTest::rectangleSettingsStayOffZelvoRect1()
     typeInto(ZelvoRectDemo->boxsize, QStringLiteral("5"));
 }
 
+// The program itself, run in a folder of its own: it writes its shortcut file beside its
+// executable at every start, so the one it writes is in that folder, and nothing is left
+// beside the executable in the build tree.
 void DialogsTest::screenshotsHaveWindowSizes()
 {
+    const QFileInfo built(QStringLiteral(DEMO_EXE));
+    const QString leftBehind = built.dir().filePath(TZelvoRectDemo::ShortcutFileName);
+    QFile::remove(leftBehind); // from a run of the built executable itself
+    QTemporaryDir run;
+    QVERIFY(run.isValid());
+    const QString copy = run.filePath(built.fileName());
+    // It finds the pack's libraries through its runpath, which names the build tree's folders.
+    QVERIFY(QFile::copy(built.filePath(), copy));
+
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess demo;
@@ -665,10 +679,12 @@ void DialogsTest::screenshotsHaveWindowSizes()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     demo.setProcessEnvironment(env);
     demo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    demo.start(QStringLiteral(DEMO_EXE), {QStringLiteral("--screenshot"), out.path()});
+    demo.start(copy, {QStringLiteral("--screenshot"), out.path()});
     QVERIFY2(demo.waitForFinished(-1), qPrintable(demo.errorString()));
     QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
     QCOMPARE(demo.exitCode(), 0);
+    QVERIFY(QFileInfo::exists(run.filePath(TZelvoRectDemo::ShortcutFileName)));
+    QVERIFY2(!QFileInfo::exists(leftBehind), qPrintable(leftBehind));
 
     const std::pair<const char*, QSize> shots[] = {{"main.png", QSize(636, 365)},
                                                    {"PenDialog.png", QSize(285, 150)},
@@ -808,30 +824,36 @@ void DialogsTest::windowsHaveTheirFrames_data()
 {
     QTest::addColumn<QString>("button"); // opens the window; none for the main window
     QTest::addColumn<int>("type");       // Qt::WindowType
-    QTest::addColumn<bool>("sizeable");  // minimise and maximise buttons, a size of its own choosing
-    QTest::newRow("main window") << "" << int(Qt::Window) << true;
-    QTest::newRow("pen") << "NPen" << int(Qt::Dialog) << false;
-    QTest::newRow("brush") << "NBrush" << int(Qt::Dialog) << false;
-    QTest::newRow("More Components") << "Button1" << int(Qt::Dialog) << false;
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<bool>("maximise");
+    QTest::addColumn<bool>("fixed"); // of the size its layout gives it
+    QTest::newRow("main window") << "" << int(Qt::Window) << true << true << false;
+    QTest::newRow("pen") << "NPen" << int(Qt::Dialog) << false << false << true;
+    QTest::newRow("brush") << "NBrush" << int(Qt::Dialog) << false << false << true;
+    QTest::newRow("More Components") << "Button1" << int(Qt::Window) << true << false << true;
 }
 
-// The frame each window asks the window system for, by its layout's BorderStyle: the
-// main window's sizeable border makes it an ordinary window that can be minimised and
-// maximised; the dialogs keep a fixed dialog frame.
+// The frame each window asks the window system for, by its layout's BorderStyle and the
+// default BorderIcons: the main window's sizeable border makes it an ordinary window that
+// can be minimised and maximised; More Components' single border, a window of a fixed
+// size that can be minimised; the dialogs keep a fixed dialog frame with a close button.
 void DialogsTest::windowsHaveTheirFrames()
 {
     QFETCH(QString, button);
     QFETCH(int, type);
-    QFETCH(bool, sizeable);
+    QFETCH(bool, minimise);
+    QFETCH(bool, maximise);
+    QFETCH(bool, fixed);
 
     Qt::WindowFlags flags;
-    QSize minimum, maximum;
+    QSize minimum, maximum, size;
     const auto look = [&](QWidget* window) {
         QVERIFY(window->windowHandle());
         flags = window->windowHandle()->flags();
         QCOMPARE(flags, window->windowFlags());
         minimum = window->minimumSize();
         maximum = window->maximumSize();
+        size = window->size();
     };
     if (button.isEmpty())
         look(ZelvoRectDemo);
@@ -840,10 +862,12 @@ void DialogsTest::windowsHaveTheirFrames()
 
     QCOMPARE(int(flags & Qt::WindowType_Mask), type);
     QVERIFY(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
-    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), sizeable);
-    QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), sizeable);
-    QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !sizeable);
-    QCOMPARE(minimum == maximum, !sizeable);
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+    QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), maximise);
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), fixed);
+    QCOMPARE(minimum == maximum, fixed);
+    if (fixed) QCOMPARE(minimum, size);
 }
 
 void DialogsTest::fieldsAreLabelledByTheirCaptions_data()
@@ -865,8 +889,8 @@ void DialogsTest::fieldsAreLabelledByTheirCaptions_data()
     QTest::newRow("brush style") << "brush" << "stylebox" << "Style:";
 }
 
-// Assistive tools name each field by the caption beside it: Qt's label relation, which
-// screen readers read for every field and Qt also takes as the name of most.
+// Assistive tools name each field by the caption beside it: its name, combo boxes' too
+// (Qt's own name them by their current entry on Unix), and Qt's label relation.
 void DialogsTest::fieldsAreLabelledByTheirCaptions()
 {
     QFETCH(QString, window);
@@ -879,6 +903,9 @@ void DialogsTest::fieldsAreLabelledByTheirCaptions()
     QVERIFY(widget);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), caption);
+    // A combo box's entry is still told, as its value.
+    if (auto* box = qobject_cast<QComboBox*>(widget)) QCOMPARE(face->text(QAccessible::Value), box->currentText());
     QStringList labels;
     for (const auto& [label, relation] : face->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
     // Qt adds the title of an enclosing group box after it.

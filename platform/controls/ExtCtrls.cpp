@@ -1,5 +1,6 @@
 #include "ExtCtrls.h"
 
+#include "AccessibleComboBox_p.h"
 #include "ItemHeightDelegate.h"
 
 #include <QAbstractItemView>
@@ -72,6 +73,7 @@ int firstExtendedIndex() { return ColorIdents().indexOf(QStringLiteral("clMoneyG
 
 TColorBox::TColorBox(QWidget* owner) : TControlOf(owner)
 {
+    InstallComboBoxAccessibility();
     setEditable(false);
     setItemDelegate(new TItemHeightDelegate(this));
     fill();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -93,24 +94,76 @@ void TForm::SetBorderStyle(TBorderStyle style)
     applyBorderStyle();
 }
 
-// The class library's frames: a sizeable border is an ordinary window, which the user can
-// minimise and maximise; a dialog or single frame is a dialog of a fixed size.
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    m_borderIcons = icons;
+    applyBorderStyle();
+}
+
+namespace {
+
+// The class library's frames as Qt window flags.  They name every button the window gets
+// (CustomizeWindowHint): without that, Qt and the window system give an ordinary window
+// all three buttons, and every window its system menu.
+Qt::WindowFlags frameFlags(TForm::TBorderStyle style, TForm::TBorderIcons icons)
+{
+    Qt::WindowFlags flags = (style == TForm::bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint;
+    if (style != TForm::bsSizeable) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    // The buttons belong to the system menu: without it the title bar has none.
+    if (!icons.testFlag(TForm::biSystemMenu)) return flags;
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A dialog frame minimises and maximises never; a fixed-size one cannot be maximised,
+    // so its maximise button is left out rather than offered and refused.
+    if (style != TForm::bsDialog && icons.testFlag(TForm::biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (style == TForm::bsSizeable && icons.testFlag(TForm::biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    // The help button takes the place of minimise and maximise: a dialog frame always has
+    // room for it, another frame only when it asks for neither.
+    const bool minMax = icons & (TForm::biMinimize | TForm::biMaximize);
+    if (icons.testFlag(TForm::biHelp) && (style == TForm::bsDialog || !minMax))
+        flags |= Qt::WindowContextHelpButtonHint;
+    return flags;
+}
+
+// A width or height from a form file as Qt takes it for a widget: a negative one is 0.
+int widgetExtent(int extent) { return std::clamp(extent, 0, QWIDGETSIZE_MAX); }
+
+} // namespace
+
+// A sizeable frame is a window the user resizes; a single or dialog frame keeps the size
+// the form gives it.
 void TForm::applyBorderStyle()
 {
-    const Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = frameFlags(m_borderStyle, m_borderIcons);
+    if (isVisible() && windowHandle()) {
+        // setWindowFlags would hide a shown form, and end a modal one's loop: its window
+        // takes the new flags as it is.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
     if (m_borderStyle == bsSizeable) {
-        setWindowFlags(Qt::Window | frame | Qt::WindowMinMaxButtonsHint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        setWindowFlags(Qt::Dialog | frame | Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(size());
     }
 }
 
+// The fixed size of a single or dialog frame follows ClientWidth and ClientHeight, so that
+// a form file may set them before or after BorderStyle.
+void TForm::setClientSize(int width, int height)
+{
+    const QSize size(widgetExtent(width), widgetExtent(height));
+    if (m_borderStyle == bsSizeable)
+        resize(size);
+    else
+        setFixedSize(size);
+}
+
 void TForm::Loaded()
 {
-    if (m_borderStyle != bsSizeable) setFixedSize(size());
     applyTabOrder(this);
 }
 

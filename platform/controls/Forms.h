@@ -29,6 +29,7 @@ class ZELVO_PLATFORM_EXPORT TForm : public QDialog, public TLoadable {
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
@@ -36,17 +37,22 @@ public:
     /// Where the form appears when shown.
     enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
     Q_ENUM(TPosition)
-    /// The frame of the window: bsSizeable, an ordinary resizable window with minimise and
-    /// maximise buttons; bsDialog and bsSingle, a dialog of a fixed size without them.
+    /// The frame of the window: bsSizeable, an ordinary resizable window; bsSingle, an
+    /// ordinary window of a fixed size; bsDialog, a dialog of a fixed size.  BorderIcons
+    /// chooses the title bar's buttons within what the frame allows.
     enum TBorderStyle { bsSizeable, bsDialog, bsSingle };
     Q_ENUM(TBorderStyle)
+    /// The title bar's buttons, one bit each (TBorderIcons is a set of them).
+    enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4, biHelp = 0x8 };
+    Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+    Q_FLAG(TBorderIcons)
 
     /// Creates an empty form.
     explicit TForm(QWidget* parent = nullptr);
 
-    /// @{ The size of the client area in pixels.
-    void SetClientWidth(int width) { resize(width, height()); }
-    void SetClientHeight(int height) { resize(width(), height); }
+    /// @{ The size of the client area in pixels; a form of a fixed-size frame keeps the new size.
+    void SetClientWidth(int width) { setClientSize(width, height()); }
+    void SetClientHeight(int height) { setClientSize(width(), height); }
     /// @}
     /// @{ The background colour.
     TColor Color() const { return m_color; }
@@ -63,6 +69,14 @@ public:
     /// @{ The window frame, and with it the window's type and buttons (see TBorderStyle).
     TBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TBorderStyle style);
+    /// @}
+    /// @{ The title bar's buttons: the system menu with the close button, minimise, maximise
+    /// and help.  Without biSystemMenu there are none; a fixed-size frame has no maximise
+    /// button, a dialog frame no minimise button either; help shows on a dialog frame, or
+    /// on another without minimise and maximise.  [biSystemMenu, biMinimize, biMaximize]
+    /// by default.
+    TBorderIcons BorderIcons() const { return m_borderIcons; }
+    void SetBorderIcons(TBorderIcons icons);
     /// @}
     /// @{ Whether the controls show their hints.
     bool ShowHint() const { return m_showHint; }
@@ -88,7 +102,7 @@ protected:
                                 .arg(objectName(), QLatin1String(name), ClassNameOf(T::staticMetaObject)));
         return object;
     }
-    /// Applies the settings the layout gave once loading is over.
+    /// Chains the focus of the controls in their TabOrder once loading is over.
     void Loaded() override;
     /// Raises OnCreate, reporting any error in it; the form is complete all the same.
     void DoCreate();
@@ -100,12 +114,16 @@ protected:
 private:
     void applyFont();
     void applyBorderStyle();
+    void setClientSize(int width, int height);
     TColor m_color = clBtnFace;
     mutable TFont m_font; // mutable: handed out for editing
     TPosition m_position = poDesigned;
     TBorderStyle m_borderStyle = bsSizeable;
+    TBorderIcons m_borderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
     bool m_showHint = false;
     bool m_shown = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
 
 } // namespace Zelvo

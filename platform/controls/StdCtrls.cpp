@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "AccessibleComboBox_p.h"
 #include "ItemHeightDelegate.h"
 
 #include <QAbstractItemView>
@@ -45,16 +46,41 @@ void TLabel::SetCaption(const QString& caption)
     m_caption = caption;
     setText(shownText());
     fit();
+    nameFocusControl();
 }
 
 void TLabel::SetFocusControl(QWidget* control)
 {
     setBuddy(control);
+    nameFocusControl();
     // Only a caption with an access key or an ampersand reads differently now.
     const QString shown = shownText();
     if (shown == text()) return;
     setText(shown);
     fit();
+}
+
+// Qt names most fields by their label's text, but a combo box by its current entry on
+// Unix; the caption is given to it as its accessible name, which screen readers announce
+// and which follows the caption.  A name the program set itself stays.
+void TLabel::nameFocusControl()
+{
+    auto* box = qobject_cast<QComboBox*>(buddy());
+    if (box != m_named) releaseName();
+    if (!box) return;
+    const QString current = box->accessibleName();
+    if (!current.isEmpty() && !(box == m_named && current == m_givenName)) return;
+    m_named = box;
+    m_givenName = CaptionToLabelText(m_caption);
+    box->setAccessibleName(m_givenName);
+}
+
+// The combo box this caption no longer belongs to loses the name it gave, not one set since.
+void TLabel::releaseName()
+{
+    if (m_named && m_named->accessibleName() == m_givenName) m_named->setAccessibleName(QString());
+    m_named = nullptr;
+    m_givenName.clear();
 }
 
 QString TLabel::shownText() const
@@ -108,6 +134,7 @@ void TCheckBox::SetChecked(bool checked)
 
 TComboBox::TComboBox(QWidget* owner) : TControlOf(owner)
 {
+    InstallComboBoxAccessibility();
     setEditable(false);
     setItemDelegate(m_delegate = new TItemHeightDelegate(this));
     connect(this, &QComboBox::activated, this, [this] { Raise(OnChange, this); });

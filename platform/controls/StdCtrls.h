@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -41,7 +42,8 @@ public:
     void SetAutoSize(bool on);
     /// @}
     /// @{ The control the caption belongs to (QLabel's buddy): assistive tools name it by
-    /// the caption, and the caption's access key focuses it.
+    /// the caption, and the caption's access key focuses it.  A combo box takes the caption,
+    /// without its access key, as its accessible name, unless it has a name of its own.
     QWidget* FocusControl() const { return buddy(); }
     void SetFocusControl(QWidget* control);
     /// @}
@@ -49,8 +51,13 @@ public:
 private:
     QString shownText() const;
     void fit();
+    void nameFocusControl();
+    void releaseName();
     QString m_caption;
     bool m_autoSize = true;
+    // The combo box this caption named, and the name it gave.
+    QPointer<QComboBox> m_named;
+    QString m_givenName;
 };
 
 /// A frame with a title that groups controls.
