@@ -1,6 +1,7 @@
 #include "ZelvoSizingRules_p.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Zelvo::SizingRules {
@@ -79,6 +80,37 @@ i64 clampKeeping(i64 value, i64 current, i64 lo, i64 hi)
     return std::clamp(value, std::min({lo, hi, current}), std::max({lo, hi, current}));
 }
 
+// The side that changed relatively more since the press leads (at an edge box the dragged
+// side); the follower takes the size heightFor or widthFor gives it, placed against its
+// fixed edge, or about the centre where it has none.
+template <typename HeightFor, typename WidthFor>
+Edges followingLeader(Edges e, const Edges& p, Side column, Side row, bool aboutCentre, HeightFor heightFor, WidthFor widthFor)
+{
+    const bool widthLeads = row == Side::Middle ||
+        (column != Side::Middle &&
+         i128{std::llabs(e.width() - p.width())} * std::max<i64>(p.height(), 1) >=
+             i128{std::llabs(e.height() - p.height())} * std::max<i64>(p.width(), 1));
+    if (widthLeads) {
+        const i64 height = heightFor(e.width());
+        if (aboutCentre || row == Side::Middle) e.top = centredStart(p.top, p.bottom, height);
+        else if (row == Side::Start) e.top = e.bottom - height;
+        e.bottom = e.top + height;
+    } else {
+        const i64 width = widthFor(e.height());
+        if (aboutCentre || column == Side::Middle) e.left = centredStart(p.left, p.right, width);
+        else if (column == Side::Start) e.left = e.right - width;
+        e.right = e.left + width;
+    }
+    return e;
+}
+
+// A double's nearest whole number, inside what 64 bits hold.
+i64 roundedToInt64(double v)
+{
+    constexpr double limit = 9.0e18;
+    return static_cast<i64>(std::llround(std::clamp(v, -limit, limit)));
+}
+
 } // namespace
 
 Edges withModifiers(Edges e, const Edges& p, Side column, Side row, bool keepRatio, bool aboutCentre)
@@ -90,21 +122,17 @@ Edges withModifiers(Edges e, const Edges& p, Side column, Side row, bool keepRat
         if (row == Side::End) e.top = p.top - (e.bottom - p.bottom);
     }
     if (!keepRatio || p.width() <= 0 || p.height() <= 0) return e;
-    const bool widthLeads = row == Side::Middle ||
-        (column != Side::Middle &&
-         i128{std::llabs(e.width() - p.width())} * p.height() >= i128{std::llabs(e.height() - p.height())} * p.width());
-    if (widthLeads) {
-        const i64 height = roundedDiv(i128{e.width()} * p.height(), p.width());
-        if (aboutCentre || row == Side::Middle) e.top = centredStart(p.top, p.bottom, height);
-        else if (row == Side::Start) e.top = e.bottom - height;
-        e.bottom = e.top + height;
-    } else {
-        const i64 width = roundedDiv(i128{e.height()} * p.width(), p.height());
-        if (aboutCentre || column == Side::Middle) e.left = centredStart(p.left, p.right, width);
-        else if (column == Side::Start) e.left = e.right - width;
-        e.right = e.left + width;
-    }
-    return e;
+    return followingLeader(
+        e, p, column, row, aboutCentre, [&](i64 width) { return roundedDiv(i128{width} * p.height(), p.width()); },
+        [&](i64 height) { return roundedDiv(i128{height} * p.width(), p.height()); });
+}
+
+Edges withRatio(Edges e, const Edges& p, Side column, Side row, bool aboutCentre, double ratio)
+{
+    if (!(ratio > 0) || !std::isfinite(ratio)) return e;
+    return followingLeader(
+        e, p, column, row, aboutCentre, [ratio](i64 width) { return roundedToInt64(double(width) / ratio); },
+        [ratio](i64 height) { return roundedToInt64(double(height) * ratio); });
 }
 
 Edges withEqualSides(Edges e, const Edges& p, Side column, Side row, bool aboutCentre)

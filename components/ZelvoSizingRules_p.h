@@ -44,6 +44,10 @@ struct Guides {
 /// pixel, about the centre where the follower has no fixed edge.
 Edges withModifiers(Edges proposed, const Edges& atPress, Side column, Side row, bool keepRatio, bool aboutCentre);
 
+/// A width:height ratio kept on every resize, by the rule keepRatio follows above (the side
+/// that changed relatively more since the press leads); ratio 0 or less keeps none.
+Edges withRatio(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre, double ratio);
+
 /// Equal sides for the square and the circle: the mean of the proposed width and height,
 /// placed as withSide places it.
 Edges withEqualSides(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre);

@@ -84,6 +84,24 @@ Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int gr
     return e;
 }
 
+Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift.testFlag(ssShift)) modifiers |= Qt::ShiftModifier;
+    if (shift.testFlag(ssCtrl)) modifiers |= Qt::ControlModifier;
+    if (shift.testFlag(ssAlt)) modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// A width or height inside the limits an application gave Qt (setMinimumSize,
+// setMaximumSize); Qt's defaults limit nothing.
+i64 withinQtLimits(i64 size, int minimum, int maximum)
+{
+    if (minimum > 0) size = std::max<i64>(size, minimum);
+    if (maximum < QWIDGETSIZE_MAX) size = std::min<i64>(size, maximum);
+    return size;
+}
+
 // One coordinate a key step moves an edge to: by steps pixels, or steps grid lines on.
 i64 stepEdge(i64 edge, int direction, int steps, int grid)
 {
@@ -94,7 +112,7 @@ i64 stepEdge(i64 edge, int direction, int steps, int grid)
 } // namespace
 
 TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits)
-    : TGraphicControl(owner), m_traits(traits)
+    : TGraphicControl(owner), m_traits(traits), m_enabledBoxes(traits.boxes)
 {
     SetWidth(100);
     SetHeight(100);
@@ -148,6 +166,17 @@ void TZelvoSizingShape::SetKeyboardSizing(bool on)
         QAccessible::updateAccessibility(&change);
     }
     Invalidate();
+}
+
+void TZelvoSizingShape::SetEnabledBoxes(TZelvoBoxes boxes)
+{
+    m_enabledBoxes = static_cast<std::uint16_t>(boxes.toInt() & m_traits.boxes);
+    Invalidate();
+}
+
+void TZelvoSizingShape::SetBoundsFilter(TBoundsFilter filter)
+{
+    m_boundsFilter = filter ? std::make_unique<TBoundsFilter>(std::move(filter)) : nullptr;
 }
 
 void TZelvoSizingShape::StyleChanged(TGraphicsObject*)
@@ -388,7 +417,7 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
         finishGesture();
         // A handler may have deleted or hidden the control meanwhile.
         if (!alive) return;
-        if (m_leftDown && m_hitZone != hzOutside) startGesture();
+        if (m_leftDown && m_hitZone != hzOutside) startGesture(m_hitZone, false, qtModifiersOf(shift));
         if (!alive) return;
     }
     TGraphicControl::MouseDown(button, shift, x, y);
@@ -401,6 +430,7 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
     // Only the left press that began a gesture drags: a left button held since a press
     // elsewhere, or off a circle's or ellipse's shape, moves nothing.
     if (shift.testFlag(ssLeft) && m_inGesture && !m_dragEnded) {
+        m_gesture.setModifiers(qtModifiersOf(shift));
         const QPointer<TZelvoSizingShape> alive(this);
         if (m_hitZone == hzBody) {
             dragBody(x, y);
@@ -445,7 +475,7 @@ void TZelvoSizingShape::CaptureLost(bool qtBusy)
     }
     m_inGesture = false;
     QMetaObject::invokeMethod(
-        this, [this, before = m_gestureStart, after = BoundsRect()] { Q_EMIT sizingFinished(before, after); },
+        this, [this, gesture = m_gesture, after = BoundsRect()] { Q_EMIT sizingFinished(gesture.startBounds(), after, gesture); },
         Qt::QueuedConnection);
 }
 
@@ -474,10 +504,12 @@ void TZelvoSizingShape::dragBody(int x, int y)
         left = sat(e.left);
         top = sat(e.top);
     }
-    const TPlacementRun run(this, left, top, Width(), Height());
-    const StepGuard guard(this);
-    SetLeft(left);
-    if (guard.holds()) SetTop(top);
+    if (m_boundsFilter) {
+        const Bounds b = filtered(left, top, Width(), Height());
+        applyStep(b.left, b.top, b.width, b.height);
+        return;
+    }
+    applyStep(left, top, Width(), Height());
 }
 
 // The dragged edges go to the pointer (or what it snaps to), the opposite edges stay
@@ -501,10 +533,20 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
     if (options.keepRatio || options.aboutCentre)
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
     const bool equalSides = keepsEqualSides();
+    if (m_aspectRatio > 0 && !equalSides) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, m_aspectRatio);
     if (equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
     if (m_keepInParent && parentWidget()) {
         e = SizingRules::keepResizeInside(e, current, clientEdges(parentWidget()));
         if (equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
+    }
+    // The opposite edges stay where the limits stop the dragged ones.
+    if (const i64 w = withinQtLimits(e.width(), minimumWidth(), maximumWidth()); w != e.width()) {
+        if (column == Side::Start) e.left = e.right - w;
+        else e.right = e.left + w;
+    }
+    if (const i64 h = withinQtLimits(e.height(), minimumHeight(), maximumHeight()); h != e.height()) {
+        if (row == Side::Start) e.top = e.bottom - h;
+        else e.bottom = e.top + h;
     }
     ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
 }
@@ -516,11 +558,11 @@ bool TZelvoSizingShape::keepsEqualSides() const
     return m_traits.equalSides && !AlignSetsPosition();
 }
 
-void TZelvoSizingShape::startGesture()
+void TZelvoSizingShape::startGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers)
 {
     m_inGesture = true;
-    m_gestureStart = BoundsRect();
-    Q_EMIT sizingStarted(m_gestureStart);
+    m_gesture = TZelvoGesture(zone, byKey, modifiers, BoundsRect());
+    Q_EMIT sizingStarted(m_gesture.startBounds(), m_gesture);
 }
 
 void TZelvoSizingShape::finishGesture(bool removeGuides)
@@ -528,7 +570,7 @@ void TZelvoSizingShape::finishGesture(bool removeGuides)
     if (m_guides && removeGuides) m_guides->clear();
     if (!m_inGesture) return;
     m_inGesture = false;
-    Q_EMIT sizingFinished(m_gestureStart, BoundsRect());
+    Q_EMIT sizingFinished(m_gesture.startBounds(), BoundsRect(), m_gesture);
 }
 
 void TZelvoSizingShape::BoundsChanged()
@@ -553,16 +595,43 @@ void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
     const i64 minimum = std::max<i64>(0, 2 * i64{m_boxSize});
     const bool horizontal = width >= minimum;
     const bool vertical = height >= minimum;
-    const TPlacementRun run(this, horizontal ? left : Left(), vertical ? top : Top(),
-                            horizontal ? width : Width(), vertical ? height : Height());
+    if (!horizontal) {
+        left = Left();
+        width = Width();
+    }
+    if (!vertical) {
+        top = Top();
+        height = Height();
+    }
+    if (m_boundsFilter) {
+        const Bounds b = filtered(left, top, width, height);
+        applyStep(b.left, b.top, b.width, b.height);
+        return;
+    }
+    applyStep(left, top, width, height);
+}
+
+// The filter sees the proposal as a widget could hold it; its answer is read in 64 bits, so
+// that any rectangle it returns is safe.
+TZelvoSizingShape::Bounds TZelvoSizingShape::filtered(i64 left, i64 top, i64 width, i64 height) const
+{
+    const QRect r = (*m_boundsFilter)(WidgetRectOf({left, top, width, height}), m_gesture);
+    return {r.left(), r.top(), sat(i64{r.right()} - r.left() + 1), sat(i64{r.bottom()} - r.top() + 1)};
+}
+
+// Each changed coordinate through its own setter, in the order left, top, width, height; the
+// widget moves once, to where the setters end.
+void TZelvoSizingShape::applyStep(int left, int top, int width, int height)
+{
+    const TPlacementRun run(this, left, top, width, height);
     const StepGuard guard(this);
-    if (left != Left() && horizontal) SetLeft(left);
+    if (left != Left()) SetLeft(left);
     if (!guard.holds()) return;
-    if (top != Top() && vertical) SetTop(top);
+    if (top != Top()) SetTop(top);
     if (!guard.holds()) return;
-    if (width != Width() && horizontal) SetWidth(width);
+    if (width != Width()) SetWidth(width);
     if (!guard.holds()) return;
-    if (height != Height() && vertical) SetHeight(height);
+    if (height != Height()) SetHeight(height);
 }
 
 void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -571,6 +640,7 @@ void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, i
     if (button == mbLeft) {
         m_leftDown = false;
         m_dragEnded = false;
+        if (m_inGesture) m_gesture.setModifiers(qtModifiersOf(shift));
         const QPointer<TZelvoSizingShape> alive(this);
         finishGesture();
         if (!alive) return;
@@ -633,10 +703,14 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
     default: return false;
     }
     const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
-    // A key during a mouse drag is part of the drag's gesture.
+    // A key during a mouse drag is part of the drag's gesture; a resize acts as a drag of the
+    // bottom-right corner.
     const bool gesture = !m_inGesture;
     const QPointer<TZelvoSizingShape> alive(this);
-    if (gesture) startGesture();
+    if (gesture)
+        startGesture(modifiers.testFlag(Qt::ShiftModifier) ? hzBottomRight : hzBody, true, modifiers);
+    else
+        m_gesture.setModifiers(modifiers);
     if (!alive || (gesture && !m_inGesture)) return true;
     if (modifiers.testFlag(Qt::ShiftModifier))
         resizeStep(dx, dy, steps);
@@ -654,10 +728,12 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
     if (m_keepInParent && parentWidget())
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                         clientEdges(parentWidget()));
-    const TPlacementRun run(this, sat(e.left), sat(e.top), Width(), Height());
-    const StepGuard guard(this);
-    SetLeft(sat(e.left));
-    if (guard.holds()) SetTop(sat(e.top));
+    if (m_boundsFilter) {
+        const Bounds b = filtered(e.left, e.top, Width(), Height());
+        applyStep(b.left, b.top, b.width, b.height);
+        return;
+    }
+    applyStep(sat(e.left), sat(e.top), Width(), Height());
 }
 
 // As a drag of the bottom-right corner, box or not: the right and bottom edges follow,
@@ -674,6 +750,7 @@ void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 void TZelvoSizingShape::cancelDrag()
 {
     m_dragEnded = true;
+    m_gesture.setCancelled(true);
     const Bounds b = m_boundsAtPress;
     const QPointer<TZelvoSizingShape> alive(this);
     {

@@ -5,6 +5,7 @@
 // and publishes its own properties in its own order (ZelvoShapeProperties.h).
 
 #include "ZelvoComponentsExport.h"
+#include "ZelvoGesture.h"
 #include "ZelvoTypes.h"
 
 #include "Brush.h"
@@ -18,6 +19,7 @@
 #include <QRect>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,12 +85,14 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
 class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_OBJECT
     // Additions to each control's published list, so they come after all of them.
-    Q_CLASSINFO("PublishedLast", "KeyboardSizing,SizingModifiers,SnapGrid,SnapDistance,KeepInParent")
+    Q_CLASSINFO("PublishedLast", "KeyboardSizing,SizingModifiers,SnapGrid,SnapDistance,KeepInParent,AspectRatio,EnabledBoxes")
     Q_PROPERTY(bool KeyboardSizing READ KeyboardSizing WRITE SetKeyboardSizing)
     Q_PROPERTY(bool SizingModifiers READ SizingModifiers WRITE SetSizingModifiers)
     Q_PROPERTY(int SnapGrid READ SnapGrid WRITE SetSnapGrid)
     Q_PROPERTY(int SnapDistance READ SnapDistance WRITE SetSnapDistance)
     Q_PROPERTY(bool KeepInParent READ KeepInParent WRITE SetKeepInParent)
+    Q_PROPERTY(double AspectRatio READ AspectRatio WRITE SetAspectRatio)
+    Q_PROPERTY(Zelvo::TZelvoBoxes EnabledBoxes READ EnabledBoxes WRITE SetEnabledBoxes)
     // Lower-case, as Qt's own properties are: form files store the pens and brushes as
     // NormalPen.Color and so on, never these.
     Q_PROPERTY(QColor normalPenColor READ normalPenColor WRITE setNormalPenColor)
@@ -117,6 +121,10 @@ class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_PROPERTY(Zelvo::Platform::TBrushStyle activeBoxBrushStyle READ activeBoxBrushStyle WRITE setActiveBoxBrushStyle)
     Q_PROPERTY(QPixmap customCenterMarkPixmap READ customCenterMarkPixmap WRITE setCustomCenterMarkPixmap)
 public:
+    /// The application's last word on a mouse or key step: given the bounds the pack's rules
+    /// propose and the gesture, it returns the bounds to apply.
+    using TBoundsFilter = std::function<QRect(const QRect& proposed, const TZelvoGesture& gesture)>;
+
     /// Ends the control; public, so that code holding controls by this base can delete them.
     ~TZelvoSizingShape() override;
     /// @{ The owned pens' and brushes' fields one by one (normalPenColor, setNormalPenColor, ...), for Qt Designer.
@@ -234,6 +242,23 @@ public:
     bool KeepInParent() const { return m_keepInParent; }
     void SetKeepInParent(bool on) { m_keepInParent = on; }
     /// @}
+    /// A width:height ratio that every mouse and key resize keeps (the side that changed
+    /// relatively more leads, as Shift does); 0 or less: none.  The square and the circle
+    /// keep equal sides instead.
+    /// @{
+    double AspectRatio() const { return m_aspectRatio; }
+    void SetAspectRatio(double ratio) { m_aspectRatio = ratio; }
+    /// @}
+    /// The boxes that are drawn and hit, of those the kind has; by default all of them.  The
+    /// pointer over a box left out finds what lies under it.
+    /// @{
+    TZelvoBoxes EnabledBoxes() const { return TZelvoBoxes::fromInt(m_enabledBoxes); }
+    void SetEnabledBoxes(TZelvoBoxes boxes);
+    /// @}
+    /// Sets the filter that has the last word on every mouse and key step, after all the
+    /// pack's rules; an empty one (the default) changes nothing.  Code that sets the bounds
+    /// is not filtered.
+    void SetBoundsFilter(TBoundsFilter filter);
 
     /// Geometry of the outline: position in the parent's coordinates, size, and centre
     /// relative to the shape's own top-left corner.
@@ -259,10 +284,10 @@ Q_SIGNALS:
     /// never while a form file is read.  Bounds beyond QRect's range come clamped to it.
     void boundsChanged(const QRect& bounds);
     /// A press on the body or a box starts a move or resize, or a sizing key a step.
-    void sizingStarted(const QRect& bounds);
-    /// The move, resize or key step that sizingStarted announced has ended (release or
-    /// Escape); after equals before when nothing changed or the drag was cancelled.
-    void sizingFinished(const QRect& before, const QRect& after);
+    void sizingStarted(const QRect& bounds, const Zelvo::TZelvoGesture& gesture = {});
+    /// The move, resize or key step that sizingStarted announced has ended (release,
+    /// Escape, or input lost); after equals before when nothing changed or the drag was cancelled.
+    void sizingFinished(const QRect& before, const QRect& after, const Zelvo::TZelvoGesture& gesture = {});
 
 protected:
     /// For the concrete controls: traits select the body, the boxes and their behaviour.
@@ -335,7 +360,7 @@ private:
     friend class TZelvoAccessibleShape;
     void announceObjectNameAsName();
 
-    bool hasBox(THitZone zone) const { return m_traits.boxes & ZelvoBoxes::Of(zone); }
+    bool hasBox(THitZone zone) const { return m_enabledBoxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
     TPoint referencePoint(THitZone zone) const;
     TRect boxRect(THitZone zone) const;
@@ -364,7 +389,10 @@ private:
     void dragBox(THitZone zone, int x, int y, const DragOptions& options);
     void dragBody(int x, int y);
     bool keepsEqualSides() const;
-    void startGesture();
+    void startGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers);
+
+    // Sets each changed coordinate in turn, as a drag step does.
+    void applyStep(int left, int top, int width, int height);
     // Ends the gesture; the guides go with it unless Qt is walking the parent's children.
     void finishGesture(bool removeGuides = true);
     void setActive(bool active);
@@ -388,9 +416,12 @@ private:
     int m_snapGrid = 0;
     int m_snapDistance = 0;
     bool m_keepInParent = false;
-    // A gesture announced by sizingStarted, and the bounds it started from.
+    // A gesture announced by sizingStarted, and what it is.
     bool m_inGesture = false;
-    QRect m_gestureStart;
+    TZelvoGesture m_gesture;
+    double m_aspectRatio = 0;
+    std::uint16_t m_enabledBoxes;
+    std::unique_ptr<TBoundsFilter> m_boundsFilter;
     std::unique_ptr<TZelvoSnapGuides> m_guides;
     // Kept as four numbers: a QRect would form left + width, which may overflow.
     struct Bounds {
@@ -406,6 +437,8 @@ private:
         Bounds bounds;
     };
     std::optional<PointerSeen> m_lastMove;
+    // The bounds the application's filter makes of a proposal.
+    Bounds filtered(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) const;
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;

@@ -114,8 +114,8 @@ void KeyboardSizingTest::storedOnlyWhenOnAndListedLast()
     // After every other published property, followed only by the editor options.
     QStringList trailing;
     for (const QMetaProperty& p : PublishedProperties(*shape->metaObject())) trailing << QLatin1String(p.name());
-    QCOMPARE(trailing.mid(trailing.size() - 5),
-             QStringList({"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent"}));
+    QCOMPARE(trailing.mid(trailing.size() - 7), QStringList({"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance",
+                                                             "KeepInParent", "AspectRatio", "EnabledBoxes"}));
 
     THandlerTable handlers{MakeHandler<TNotifyEvent>(QStringLiteral("sPaint"), [](TObject*) {})};
     const std::unique_ptr<QObject> read = ReadComponent(text, nullptr, handlers);

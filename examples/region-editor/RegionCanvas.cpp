@@ -5,12 +5,12 @@
 
 #include <ZelvoRect.h>
 
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+using Zelvo::TZelvoGesture;
 using Zelvo::TZelvoSizingShape;
 
 RegionCanvas::RegionCanvas(RegionModel* model, QItemSelectionModel* selection, QWidget* parent)
@@ -74,7 +74,9 @@ void RegionCanvas::insertControls(int first, int last)
         control->installEventFilter(this);
         connect(control, &TZelvoSizingShape::sizingStarted, this, [this, control] { gestureStarted(control); });
         connect(control, &TZelvoSizingShape::sizingFinished, this,
-                [this, control](const QRect& before, const QRect& after) { gestureFinished(control, before, after); });
+                [this, control](const QRect& before, const QRect& after, const TZelvoGesture& gesture) {
+                    gestureFinished(control, before, after, gesture);
+                });
         m_controls.insert(row, control);
     }
     placeControls(first, last);
@@ -119,21 +121,21 @@ void RegionCanvas::updateSelectedLook()
 
 void RegionCanvas::gestureStarted(TZelvoSizingShape* control)
 {
-    // A key step starts with no button down; a drag with the press.
-    m_keyStep = !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     const QModelIndex index = m_model->index(int(m_controls.indexOf(control)), 0);
     if (!m_selection->isRowSelected(index.row()))
         m_selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     control->setFocus(Qt::MouseFocusReason);
 }
 
-void RegionCanvas::gestureFinished(TZelvoSizingShape* control, const QRect& before, const QRect& after)
+// A key step is merged with the key steps before it into one undo step; a drag is its own.
+void RegionCanvas::gestureFinished(TZelvoSizingShape* control, const QRect& before, const QRect& after,
+                                   const TZelvoGesture& gesture)
 {
     if (after == before) return;
     const int row = int(m_controls.indexOf(control));
     const Region& region = m_model->region(row);
     m_model->changeRegionRect(row, imageRectFrom(after, region),
-                              m_keyStep ? RegionModel::Change::KeyStep : RegionModel::Change::Edit);
+                              gesture.byKey() ? RegionModel::Change::KeyStep : RegionModel::Change::Edit);
     // Back to where the model has it: rounded to image pixels, or unchanged when refused.
     placeControls(row, row);
 }

@@ -13,6 +13,7 @@
 class QItemSelectionModel;
 class RegionModel;
 namespace Zelvo {
+class TZelvoGesture;
 class TZelvoSizingShape;
 }
 
@@ -59,7 +60,8 @@ private:
     void applySnapGrid(Zelvo::TZelvoSizingShape* control) const;
     void updateSelectedLook();
     void gestureStarted(Zelvo::TZelvoSizingShape* control);
-    void gestureFinished(Zelvo::TZelvoSizingShape* control, const QRect& before, const QRect& after);
+    void gestureFinished(Zelvo::TZelvoSizingShape* control, const QRect& before, const QRect& after,
+                         const Zelvo::TZelvoGesture& gesture);
     QRect imageRectFrom(const QRect& canvasRect, const Region& region) const;
     void drawLabel(QPainter& painter, const Zelvo::TZelvoSizingShape* control, const QString& label) const;
 
@@ -71,5 +73,4 @@ private:
     // Row for row with the model.
     QList<Zelvo::TZelvoSizingShape*> m_controls;
     // The gesture under way is a key step rather than a drag.
-    bool m_keyStep = false;
 };

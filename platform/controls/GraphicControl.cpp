@@ -89,10 +89,17 @@ void TGraphicControl::SetHelpContext(int context)
     if (!Loading()) m_helpType = htContext;
 }
 
-void TGraphicControl::changeBounds(const Bounds& bounds)
+void TGraphicControl::changeBounds(const Bounds& requested)
 {
     // A move Qt made meanwhile is a change of its own, announced first.
     if (!m_placing && geometry() != m_placed && !adoptWidgetGeometry()) return;
+    // The sizes an application gave Qt as limits hold for the bounds too, so that they and
+    // the widget agree; Qt's defaults limit nothing.
+    Bounds bounds = requested;
+    if (minimumWidth() > 0) bounds.width = std::max(bounds.width, minimumWidth());
+    if (maximumWidth() < QWIDGETSIZE_MAX) bounds.width = std::min(bounds.width, maximumWidth());
+    if (minimumHeight() > 0) bounds.height = std::max(bounds.height, minimumHeight());
+    if (maximumHeight() < QWIDGETSIZE_MAX) bounds.height = std::min(bounds.height, maximumHeight());
     if (placedByAlignment()) {
         // The new bounds are the control's place among the others of its kind and its free
         // side; the parent's alignment places it from there, through PlaceAnchored().
