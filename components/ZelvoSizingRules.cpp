@@ -135,6 +135,48 @@ Edges withRatio(Edges e, const Edges& p, Side column, Side row, bool aboutCentre
         [ratio](i64 height) { return roundedToInt64(double(height) * ratio); });
 }
 
+Edges fitRatio(Edges e, Side column, Side row, bool aboutCentre, double ratio)
+{
+    if (!(ratio > 0) || !std::isfinite(ratio) || e.width() <= 0 || e.height() <= 0) return e;
+    const i64 width = roundedToInt64(double(e.height()) * ratio);
+    const i64 height = roundedToInt64(double(e.width()) / ratio);
+    if (width < e.width()) {
+        if (aboutCentre || column == Side::Middle) e.left = centredStart(e.left, e.right, width);
+        else if (column == Side::Start) e.left = e.right - width;
+        e.right = e.left + width;
+    } else if (height < e.height()) {
+        if (aboutCentre || row == Side::Middle) e.top = centredStart(e.top, e.bottom, height);
+        else if (row == Side::Start) e.top = e.bottom - height;
+        e.bottom = e.top + height;
+    }
+    return e;
+}
+
+Edges squareOnGrid(Edges e, Side column, Side row, i64 grid)
+{
+    if (grid <= 0 || column == Side::Middle || row == Side::Middle) return e;
+    const i64 side = e.width();
+    const auto across = [&](i64 s) { return column == Side::Start ? e.right - s : e.left + s; };
+    const auto down = [&](i64 s) { return row == Side::Start ? e.bottom - s : e.top + s; };
+    const auto sideAcross = [&](i64 line) { return column == Side::Start ? e.right - line : line - e.left; };
+    const auto sideDown = [&](i64 line) { return row == Side::Start ? e.bottom - line : line - e.top; };
+    const auto onGrid = [grid](i64 v) { return floorDiv(v, grid) * grid == v; };
+    std::vector<i64> sides;
+    for (i64 line : {floorDiv(across(side), grid) * grid, (floorDiv(across(side), grid) + 1) * grid})
+        sides.push_back(sideAcross(line));
+    for (i64 line : {floorDiv(down(side), grid) * grid, (floorDiv(down(side), grid) + 1) * grid})
+        sides.push_back(sideDown(line));
+    std::optional<i64> both, one;
+    for (i64 s : sides) {
+        if (s <= 0) continue;
+        const auto nearer = [&](const std::optional<i64>& best) { return !best || std::llabs(s - side) < std::llabs(*best - side); };
+        if (onGrid(across(s)) && onGrid(down(s)) && nearer(both)) both = s;
+        if (nearer(one)) one = s;
+    }
+    const std::optional<i64> chosen = both ? both : one;
+    return chosen ? withSide(e, e, column, row, false, *chosen) : e;
+}
+
 Edges withEqualSides(Edges e, const Edges& p, Side column, Side row, bool aboutCentre)
 {
     return withSide(e, p, column, row, aboutCentre, (e.width() + e.height()) / 2);
@@ -203,6 +245,25 @@ Edges keepResizeInside(Edges e, const Edges& current, const Edges& limits)
     e.right = keep(e.right, current.right, limits.left, limits.right);
     e.top = keep(e.top, current.top, limits.top, limits.bottom);
     e.bottom = keep(e.bottom, current.bottom, limits.top, limits.bottom);
+    return e;
+}
+
+Edges keepCentredInside(Edges e, const Edges& p, const Edges& current, const Edges& limits)
+{
+    // Twice the centre and twice the room on its nearer side, in whole pixels.
+    const auto axis = [](i64& start, i64& end, i64 pressStart, i64 pressEnd, i64 nowStart, i64 nowEnd, i64 lo, i64 hi) {
+        if (nowStart < lo || nowEnd > hi) return;
+        const i64 centre2 = pressStart + pressEnd;
+        const i64 room = std::max<i64>(0, std::min(centre2 - 2 * lo, 2 * hi - centre2));
+        if (end - start <= room) return;
+        start = centredStart(pressStart, pressEnd, room);
+        end = start + room;
+    };
+    // An axis counts where its edges move: the dragged one's, or the one a kept ratio centres.
+    if (e.left != current.left || e.right != current.right)
+        axis(e.left, e.right, p.left, p.right, current.left, current.right, limits.left, limits.right);
+    if (e.top != current.top || e.bottom != current.bottom)
+        axis(e.top, e.bottom, p.top, p.bottom, current.top, current.bottom, limits.top, limits.bottom);
     return e;
 }
 

@@ -48,6 +48,15 @@ Edges withModifiers(Edges proposed, const Edges& atPress, Side column, Side row,
 /// that changed relatively more since the press leads); ratio 0 or less keeps none.
 Edges withRatio(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre, double ratio);
 
+/// The largest bounds of width:height ratio inside proposed, against the edges opposite the
+/// dragged box (centred in proposed where the follower has no fixed edge, or about the centre).
+Edges fitRatio(Edges proposed, Side column, Side row, bool aboutCentre, double ratio);
+
+/// Equal sides on a grid, at a corner box: of the sides that put a moving edge on a grid
+/// line next to where it is, the nearest one that puts both there (where the fixed edges
+/// allow it), else the nearest that puts one there.
+Edges squareOnGrid(Edges proposed, Side column, Side row, i64 grid);
+
 /// Equal sides for the square and the circle: the mean of the proposed width and height,
 /// placed as withSide places it.
 Edges withEqualSides(Edges proposed, const Edges& atPress, Side column, Side row, bool aboutCentre);
@@ -69,6 +78,10 @@ Edges keepMoveInside(Edges proposed, const Edges& current, const Edges& limits);
 
 /// A resize inside limits: each edge that moves stops at them, unless it already was past.
 Edges keepResizeInside(Edges proposed, const Edges& current, const Edges& limits);
+
+/// A resize about the centre at the press inside limits: on each axis whose edges move, they
+/// stop together where the nearer one meets the limits (unless the bounds already were past them).
+Edges keepCentredInside(Edges proposed, const Edges& atPress, const Edges& current, const Edges& limits);
 
 /// The grid line |steps| lines on from value in the direction of steps' sign, the first
 /// one strictly beyond value.

@@ -71,17 +71,28 @@ Edges clientEdges(const QWidget* parent)
     return edgesOf(0, 0, parent->width(), parent->height());
 }
 
-// The snapping of a drag: the siblings' lines with the distance, the grid, and the guides
-// shown where an edge snapped to a sibling's line.
+// The snapping of a drag: the siblings' lines with the distance, the grid, and in guides the
+// sibling lines an edge snapped to.
 template <typename Apply>
-Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int grid, int distance, Apply apply)
+Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int grid, int distance,
+              SizingRules::Guides& guides, Apply apply)
 {
     if (distance > 0 && !state) state = std::make_unique<TZelvoSnapGuides>(control);
     const SizingRules::SnapLines* lines = distance > 0 ? &state->siblingLines() : nullptr;
-    SizingRules::Guides guides;
-    const Edges e = apply(SizingRules::Snap{.grid = grid, .distance = distance, .lines = lines}, guides);
-    if (state) state->show(guides);
-    return e;
+    return apply(SizingRules::Snap{.grid = grid, .distance = distance, .lines = lines}, guides);
+}
+
+// Guides only along lines the applied bounds lie on: the rules after snapping (a square's
+// side, the parent, the filter) may have taken an edge off its line.
+void showGuidesOn(TZelvoSnapGuides* state, const Edges& applied, SizingRules::Guides guides)
+{
+    if (!state) return;
+    const auto on = [](const std::optional<i64>& line, i64 start, i64 end) {
+        return line && (*line == start || *line == end || *line == start + (end - start) / 2);
+    };
+    if (!on(guides.x, applied.left, applied.right)) guides.x.reset();
+    if (!on(guides.y, applied.top, applied.bottom)) guides.y.reset();
+    state->show(guides);
 }
 
 Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
@@ -492,29 +503,33 @@ void TZelvoSizingShape::dragBody(int x, int y)
     int left = sat(i64{Left()} + x - m_downPoint.X);
     int top = sat(i64{Top()} + y - m_downPoint.Y);
     const bool snap = m_snapGrid > 0 || m_snapDistance > 0;
+    SizingRules::Guides guides;
     if (snap || m_keepInParent) {
         Edges e = edgesOf(left, top, Width(), Height());
         if (snap)
-            e = snapped(m_guides, this, m_snapGrid, m_snapDistance, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
-                return SizingRules::snapMove(e, s, g);
-            });
+            e = snapped(m_guides, this, m_snapGrid, m_snapDistance, guides,
+                        [&](const SizingRules::Snap& s, SizingRules::Guides& g) { return SizingRules::snapMove(e, s, g); });
         if (m_keepInParent && parentWidget())
             e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                             clientEdges(parentWidget()));
         left = sat(e.left);
         top = sat(e.top);
     }
+    const QPointer<TZelvoSizingShape> alive(this);
     if (m_boundsFilter) {
         const Bounds b = filtered(left, top, Width(), Height());
         applyStep(b.left, b.top, b.width, b.height);
-        return;
+    } else {
+        applyStep(left, top, Width(), Height());
     }
-    applyStep(left, top, Width(), Height());
+    if (alive) showGuidesOn(m_guides.get(), edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
-// The dragged edges go to the pointer (or what it snaps to), the opposite edges stay
-// unless a modifier moves them; with equal sides the side is half the proposed width
-// plus height.
+// The dragged edges go to the pointer, the opposite edges stay unless a modifier moves
+// them; then, in this order, each keeping what the ones before it guarantee: the centre and
+// the ratio (Shift, AspectRatio) or equal sides (half the proposed width plus height),
+// snapping, the parent, Qt's limits, the minimum of 2 * BoxSize (a kept ratio or square
+// drops a proposal that fails it on either axis whole), and the application's filter.
 void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& options)
 {
     const Edges current = edgesOf(Left(), Top(), Width(), Height());
@@ -526,18 +541,35 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
     if (column == Side::End) e.right = current.left + x;
     if (row == Side::Start) e.top = current.top + y;
     if (row == Side::End) e.bottom = current.top + y;
+    SizingRules::Guides guides;
     if (options.snap && (m_snapGrid > 0 || m_snapDistance > 0))
-        e = snapped(m_guides, this, m_snapGrid, m_snapDistance, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
+        e = snapped(m_guides, this, m_snapGrid, m_snapDistance, guides, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
             return SizingRules::snapResize(e, column, row, s, g);
         });
     if (options.keepRatio || options.aboutCentre)
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
     const bool equalSides = keepsEqualSides();
-    if (m_aspectRatio > 0 && !equalSides) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, m_aspectRatio);
-    if (equalSides) e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
+    const bool aspect = m_aspectRatio > 0 && !equalSides && !AlignSetsPosition();
+    if (aspect) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, m_aspectRatio);
+    if (equalSides) {
+        e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
+        if (options.snap && !options.aboutCentre) e = SizingRules::squareOnGrid(e, column, row, m_snapGrid);
+    }
+    // The ratio kept: AspectRatio's, or Shift's from the bounds at the press.
+    double ratio = 0;
+    if (aspect) ratio = m_aspectRatio;
+    else if (options.keepRatio && atPress.width() > 0 && atPress.height() > 0)
+        ratio = double(atPress.width()) / double(atPress.height());
     if (m_keepInParent && parentWidget()) {
-        e = SizingRules::keepResizeInside(e, current, clientEdges(parentWidget()));
+        const Edges limits = clientEdges(parentWidget());
+        const Edges inside = options.aboutCentre
+                                 ? SizingRules::keepCentredInside(e, atPress, current, limits)
+                                 : SizingRules::keepResizeInside(e, current, limits);
+        const bool stopped = inside.left != e.left || inside.top != e.top || inside.right != e.right || inside.bottom != e.bottom;
+        e = inside;
+        // The largest shape of that ratio, or square, that the parent leaves room for.
         if (equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
+        else if (stopped && ratio > 0) e = SizingRules::fitRatio(e, column, row, options.aboutCentre, ratio);
     }
     // The opposite edges stay where the limits stop the dragged ones.
     if (const i64 w = withinQtLimits(e.width(), minimumWidth(), maximumWidth()); w != e.width()) {
@@ -548,7 +580,12 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
         if (row == Side::Start) e.top = e.bottom - h;
         else e.bottom = e.top + h;
     }
+    // A ratio or square kept is never applied to one axis only.
+    const i64 minimum = 2 * i64{m_boxSize};
+    if ((equalSides || ratio > 0) && (e.width() < minimum || e.height() < minimum)) e = current;
+    const QPointer<TZelvoSizingShape> alive(this);
     ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
+    if (alive) showGuidesOn(m_guides.get(), edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
 // An aligned square or circle has the unequal sides its alignment gives it, and its free

@@ -3,6 +3,12 @@
 // the hit test, moving and resizing with the mouse, and hover.  Each control states its
 // differences (body, boxes, their reach, equal sides, hover rule) as a TZelvoShapeTraits
 // and publishes its own properties in its own order (ZelvoShapeProperties.h).
+//
+// A mouse or key step goes through the rules in this order, each keeping what the ones
+// before it guarantee: the pointer's proposal; the centre and the ratio (Shift, AspectRatio)
+// or equal sides; snapping; the parent (KeepInParent); Qt's minimum and maximum size; the
+// minimum of 2 * BoxSize (a kept ratio or square drops a step that fails it whole); and the
+// application's bounds filter, whose result is applied as it returns it.
 
 #include "ZelvoComponentsExport.h"
 #include "ZelvoGesture.h"

@@ -52,6 +52,9 @@ private slots:
     void enabledBoxesHitAndDrawn_data();
     void enabledBoxesHitAndDrawn();
     void editorOptionsInFormFiles();
+    void optionsHoldTogether_data();
+    void optionsHoldTogether();
+    void ratioDropsAStepBelowTheMinimum();
 };
 
 void EditorApiTest::gestureOfAMouseDrag_data()
@@ -358,6 +361,99 @@ void EditorApiTest::editorOptionsInFormFiles()
     auto* copy = qobject_cast<TZelvoSquare*>(read.get());
     QCOMPARE(copy->EnabledBoxes(), shape.EnabledBoxes());
     QCOMPARE(WriteComponent(copy), text);
+}
+
+using Setup = std::function<void(ShapeTestHost&, TZelvoSizingShape*)>;
+Q_DECLARE_METATYPE(Setup)
+
+void EditorApiTest::optionsHoldTogether_data()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QRect>("after");
+    QTest::addColumn<int>("guides");
+    // From (100, 100, 100, 100) in a 1200 x 900 parent, dragging the bottom-right box.
+    const Setup inParent = [](ShapeTestHost&, TZelvoSizingShape* s) {
+        s->SetSizingModifiers(true);
+        s->SetKeepInParent(true);
+    };
+    const Setup ratio2InParent = [](ShapeTestHost&, TZelvoSizingShape* s) {
+        s->SetAspectRatio(2);
+        s->SetKeepInParent(true);
+    };
+    const Setup grid8 = [](ShapeTestHost&, TZelvoSizingShape* s) { s->SetSnapGrid(8); };
+    const Setup ratio2Grid10 = [](ShapeTestHost&, TZelvoSizingShape* s) {
+        s->SetAspectRatio(2);
+        s->SetSnapGrid(10);
+    };
+    const Setup siblingAt300 = [](ShapeTestHost& host, TZelvoSizingShape* s) {
+        auto* sibling = new QWidget(&host.window);
+        sibling->setGeometry(300, 600, 40, 40);
+        sibling->show();
+        s->SetSnapDistance(6);
+    };
+    const Setup ratio2Filtered = [](ShapeTestHost&, TZelvoSizingShape* s) {
+        s->SetAspectRatio(2);
+        s->SetBoundsFilter([](const QRect& r, const TZelvoGesture&) { return r.adjusted(0, 0, 7, 0); });
+    };
+    const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Shift ratio x parent") << shapeFactory<TZelvoRect>() << inParent << QPoint(1400, 1300) << shift << QRect(100, 100, 800, 800) << 0;
+    QTest::newRow("Shift on a square x parent") << shapeFactory<TZelvoSquare>() << inParent << QPoint(1400, 1300) << shift << QRect(100, 100, 800, 800) << 0;
+    QTest::newRow("AspectRatio x parent") << shapeFactory<TZelvoRect>() << ratio2InParent << QPoint(1400, 1300) << none << QRect(100, 100, 1100, 550) << 0;
+    QTest::newRow("centre x parent, rect") << shapeFactory<TZelvoRect>() << inParent << QPoint(1400, 1300) << alt << QRect(0, 0, 300, 300) << 0;
+    QTest::newRow("centre x parent, square") << shapeFactory<TZelvoSquare>() << inParent << QPoint(1400, 1300) << alt << QRect(0, 0, 300, 300) << 0;
+    QTest::newRow("equal sides x grid") << shapeFactory<TZelvoSquare>() << grid8 << QPoint(131, 120) << none << QRect(100, 100, 124, 124) << 0;
+    QTest::newRow("equal sides x grid, circ") << shapeFactory<TZelvoCirc>() << grid8 << QPoint(131, 120) << none << QRect(100, 100, 124, 124) << 0;
+    QTest::newRow("AspectRatio x grid") << shapeFactory<TZelvoRect>() << ratio2Grid10 << QPoint(133, 60) << none << QRect(100, 100, 120, 60) << 0;
+    // The right edge snaps to 300, but equal sides take it off the line: no guide there.
+    QTest::newRow("equal sides x sibling, no stray guide") << shapeFactory<TZelvoSquare>() << siblingAt300 << QPoint(197, 120) << none << QRect(100, 100, 160, 160) << 0;
+    QTest::newRow("rect x sibling, the guide") << shapeFactory<TZelvoRect>() << siblingAt300 << QPoint(197, 120) << none << QRect(100, 100, 200, 120) << 1;
+    QTest::newRow("filter after the ratio") << shapeFactory<TZelvoRect>() << ratio2Filtered << QPoint(160, 90) << none << QRect(100, 100, 167, 80) << 0;
+}
+
+// Each rule keeps what the rules before it guarantee, up to the filter.
+void EditorApiTest::optionsHoldTogether()
+{
+    QFETCH(ShapeFactory, make);
+    QFETCH(Setup, setup);
+    QFETCH(QPoint, to);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QRect, after);
+    QFETCH(int, guides);
+    ShapeTestHost host;
+    host.park();
+    TZelvoSizingShape* shape = make(host, 100, 100, 100, 100);
+    setup(host, shape);
+    host.move(shape, {99, 99});
+    host.press(shape, {99, 99});
+    // In the window's coordinates, which a control moving about its centre does not shift;
+    // a step short first, so that the last move is not dropped as one to the same point.
+    QWindow* window = host.window.windowHandle();
+    const QPoint target = to + QPoint(100, 100);
+    QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, modifiers, target - QPoint(1, 1));
+    QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, modifiers, target);
+    QCOMPARE(boundsOf(*shape), after);
+    int visible = 0;
+    for (QWidget* w : host.window.findChildren<QWidget*>(QStringLiteral("qt_zelvo_snap_guide"))) visible += w->isVisible();
+    QCOMPARE(visible, guides);
+    QTest::mouseRelease(window, Qt::LeftButton, modifiers, target);
+}
+
+// A kept ratio drops a step that would take either side below the minimum, whole.
+void EditorApiTest::ratioDropsAStepBelowTheMinimum()
+{
+    ShapeTestHost host;
+    host.park();
+    auto* shape = host.create<TZelvoRect>(100, 100, 40, 20);
+    shape->SetAspectRatio(2);
+    host.drag(shape, {39, 19}, {30, 19});
+    QCOMPARE(boundsOf(*shape), QRect(100, 100, 30, 15));
+    host.drag(shape, {29, 14}, {17, 14});
+    QCOMPARE(boundsOf(*shape), QRect(100, 100, 30, 15));
 }
 
 QTEST_MAIN(EditorApiTest)
