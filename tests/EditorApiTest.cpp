@@ -353,13 +353,16 @@ void EditorApiTest::editorOptionsInFormFiles()
     shape.setObjectName(QStringLiteral("s"));
     QVERIFY(!WriteComponent(&shape).contains(QLatin1String("EnabledBoxes")));
     shape.SetKeepInParent(true);
+    shape.SetAspectRatio(1.5);
     shape.SetEnabledBoxes(TZelvoBoxes(TZelvoBox::hzTopLeft) | TZelvoBox::hzBottomRight);
     const QString text = WriteComponent(&shape);
-    QVERIFY2(text.endsWith(QLatin1String("  KeepInParent = True\n  EnabledBoxes = [hzTopLeft, hzBottomRight]\nend\n")),
+    QVERIFY2(text.endsWith(QLatin1String(
+                 "  KeepInParent = True\n  AspectRatio = 1.5\n  EnabledBoxes = [hzTopLeft, hzBottomRight]\nend\n")),
              qPrintable(text));
     const std::unique_ptr<QObject> read = ReadComponent(text, nullptr);
     auto* copy = qobject_cast<TZelvoSquare*>(read.get());
     QCOMPARE(copy->EnabledBoxes(), shape.EnabledBoxes());
+    QCOMPARE(copy->AspectRatio(), 1.5);
     QCOMPARE(WriteComponent(copy), text);
 }
 

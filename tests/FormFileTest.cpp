@@ -2,6 +2,7 @@
 // setters, and a clear error with nothing built for every kind of bad file.
 
 #include <FormReader.h>
+#include <FormStandIns.h>
 #include <FormWriter.h>
 #include <Forms.h>
 #include <StandardClasses.h>
@@ -12,8 +13,13 @@
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 
 using namespace Zelvo;
 
@@ -42,6 +48,24 @@ private:
     QByteArray m_data;
     QString m_caption;
     TColor m_color = clBtnFace;
+};
+
+// A component with floating-point properties: a double at 0 by default, as AspectRatio
+// will be, and a float at 1, so that a zero of either sign is stored.
+class TSampleRatio : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(double AspectRatio READ AspectRatio WRITE SetAspectRatio)
+    Q_PROPERTY(float Scale READ Scale WRITE SetScale)
+public:
+    using TGraphicControl::TGraphicControl;
+    double AspectRatio() const { return m_ratio; }
+    void SetAspectRatio(double ratio) { m_ratio = ratio; }
+    float Scale() const { return m_scale; }
+    void SetScale(float scale) { m_scale = scale; }
+
+private:
+    double m_ratio = 0;
+    float m_scale = 1;
 };
 
 // A form that binds one field of its layout, as the demo's forms bind theirs.
@@ -190,6 +214,14 @@ private slots:
     void badFileIntoExistingRootChangesNothing();
     void formFieldsAreBoundChecked_data();
     void formFieldsAreBoundChecked();
+    void decimalsRoundTripExactly_data();
+    void decimalsRoundTripExactly();
+    void decimalSpellingsRead_data();
+    void decimalSpellingsRead();
+    void nonFiniteValuesDoNotReadBack_data();
+    void nonFiniteValuesDoNotReadBack();
+    void demoFormsReadAndWriteByteForByte_data();
+    void demoFormsReadAndWriteByteForByte();
 };
 
 void FormFileTest::initTestCase()
@@ -197,6 +229,7 @@ void FormFileTest::initTestCase()
     RegisterZelvoComponents();
     RegisterStandardClasses();
     RegisterClass<TSampleList>();
+    RegisterClass<TSampleRatio>();
 }
 
 void FormFileTest::formFieldsAreBoundChecked_data()
@@ -470,6 +503,33 @@ void FormFileTest::badFiles_data()
     QTest::newRow("text after the end") << head + "  end\nend\nend\n" << "Line 5: Text after the end of the root object";
     QTest::newRow("bad character code") << head + "    Hint = #70000\n  end\nend\n"
                                         << "Line 3: Invalid character code #70000";
+    const QString ratio = QStringLiteral("object Form: TSampleList\n  object r: TSampleRatio\n");
+    QTest::newRow("decimal, two points") << ratio + "    AspectRatio = 1.2.3\n  end\nend\n" << "Line 3: Invalid number";
+    QTest::newRow("decimal, no exponent") << ratio + "    AspectRatio = 1e\n  end\nend\n" << "Line 3: Invalid number";
+    QTest::newRow("decimal, signed no exponent") << ratio + "    AspectRatio = 1E+\n  end\nend\n" << "Line 3: Invalid number";
+    QTest::newRow("decimal, no fraction") << ratio + "    AspectRatio = 1.\n  end\nend\n" << "Line 3: Invalid number";
+    QTest::newRow("decimal, fraction then exponent point") << ratio + "    AspectRatio = 1.5e2.5\n  end\nend\n"
+                                                           << "Line 3: Invalid number";
+    QTest::newRow("decimal, letters after") << ratio + "    AspectRatio = 1.5x\n  end\nend\n" << "Line 3: Invalid number";
+    QTest::newRow("decimal, a point alone") << ratio + "    AspectRatio = .\n  end\nend\n"
+                                            << "Line 3: Unexpected character '.'";
+    QTest::newRow("decimal, no whole part") << ratio + "    AspectRatio = .5\n  end\nend\n"
+                                            << "Line 3: Unexpected character '.'";
+    QTest::newRow("NaN") << ratio + "    AspectRatio = NaN\n  end\nend\n" << "Line 3: Invalid property value for AspectRatio";
+    QTest::newRow("decimal, too large") << ratio + "    AspectRatio = 1e309\n  end\nend\n"
+                                        << "Line 3: Invalid property value for AspectRatio: 1e309 is out of range";
+    QTest::newRow("decimal, too large, negative") << ratio + "    AspectRatio = -1.8E308\n  end\nend\n"
+                                                  << "Line 3: Invalid property value for AspectRatio: -1.8E308 is out of range";
+    QTest::newRow("decimal, too small") << ratio + "    AspectRatio = 1e-400\n  end\nend\n"
+                                        << "Line 3: Invalid property value for AspectRatio: 1e-400 is out of range";
+    QTest::newRow("decimal, too large for a float") << ratio + "    Scale = 3.5E38\n  end\nend\n"
+                                                    << "Line 3: Invalid property value for Scale: 3.5E38 is out of range";
+    QTest::newRow("decimal for an integer") << head + "    BoxSize = 7.5\n  end\nend\n"
+                                            << "Line 3: Invalid property value for BoxSize";
+    QTest::newRow("decimal for an enumeration") << head + "    BoxPos = 1.0\n  end\nend\n"
+                                                << "Line 3: Invalid property value for BoxPos";
+    QTest::newRow("string for a double") << ratio + "    AspectRatio = '1.5'\n  end\nend\n"
+                                         << "Line 3: Invalid property value for AspectRatio";
 
     QString deep = QStringLiteral("object Form: TSampleList\n");
     for (int i = 0; i < kMaxFormNesting; ++i) deep += QStringLiteral("object c%1: TSampleList\n").arg(i);
@@ -626,6 +686,148 @@ void FormFileTest::badFileIntoExistingRootChangesNothing()
     root.SetWidth(root.Width() + 1);
     QCOMPARE(codeResizes, 1);
     QCOMPARE(recorder.resizes, 0);
+}
+
+void FormFileTest::decimalsRoundTripExactly_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<double>("value"); // a float's is the float nearest it
+    QTest::addColumn<QString>("written");
+    QTest::newRow("0.1") << "AspectRatio" << 0.1 << "0.1";
+    QTest::newRow("1.5") << "AspectRatio" << 1.5 << "1.5";
+    QTest::newRow("integral") << "AspectRatio" << 2.0 << "2";
+    QTest::newRow("negative") << "AspectRatio" << -3.25 << "-3.25";
+    QTest::newRow("1e-7") << "AspectRatio" << 1e-7 << "1E-7";
+    QTest::newRow("1e-6, the least without exponent") << "AspectRatio" << 1e-6 << "0.000001";
+    QTest::newRow("many digits") << "AspectRatio" << 123456789.125 << "123456789.125";
+    QTest::newRow("1/3") << "AspectRatio" << 1.0 / 3 << "0.3333333333333333";
+    QTest::newRow("largest integer without exponent") << "AspectRatio" << 999999999999999.0 << "999999999999999";
+    QTest::newRow("1e15") << "AspectRatio" << 1e15 << "1E15";
+    QTest::newRow("past what integers hold") << "AspectRatio" << 1e19 << "1E19";
+    QTest::newRow("largest") << "AspectRatio" << DBL_MAX << "1.7976931348623157E308";
+    QTest::newRow("least") << "AspectRatio" << -DBL_MAX << "-1.7976931348623157E308";
+    QTest::newRow("smallest normal") << "AspectRatio" << DBL_MIN << "2.2250738585072014E-308";
+    QTest::newRow("smallest denormal") << "AspectRatio" << std::numeric_limits<double>::denorm_min() << "5E-324";
+    QTest::newRow("float 0.1") << "Scale" << 0.1 << "0.1";
+    QTest::newRow("float 1/3") << "Scale" << 1.0 / 3 << "0.33333334";
+    QTest::newRow("float zero") << "Scale" << 0.0 << "0";
+    QTest::newRow("float negative zero") << "Scale" << -0.0 << "-0.0";
+    QTest::newRow("float largest") << "Scale" << double(FLT_MAX) << "3.4028235E38";
+    QTest::newRow("float smallest denormal") << "Scale" << double(std::numeric_limits<float>::denorm_min()) << "1E-45";
+}
+
+// A double or float is written with the fewest digits that read back as the same bits, in
+// the C locale, and the file reads back to the same text.
+void FormFileTest::decimalsRoundTripExactly()
+{
+    QFETCH(QString, property);
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    const bool isFloat = property == QLatin1String("Scale");
+    // A locale with a decimal comma, which files never have.
+    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
+    QLocale::setDefault(QLocale(QLocale::German));
+    TSampleRatio ratio;
+    ratio.setObjectName(QStringLiteral("r"));
+    if (isFloat) ratio.SetScale(float(value));
+    else ratio.SetAspectRatio(value);
+    const QString text = WriteComponent(&ratio);
+    QVERIFY2(text.contains(QLatin1String("\n  ") + property + QLatin1String(" = ") + written + QLatin1Char('\n')), qPrintable(text));
+
+    const std::unique_ptr<QObject> read = ReadComponent(text, nullptr);
+    const auto* copy = qobject_cast<TSampleRatio*>(read.get());
+    QVERIFY(copy);
+    if (isFloat) QCOMPARE(std::bit_cast<quint32>(copy->Scale()), std::bit_cast<quint32>(float(value)));
+    else QCOMPARE(std::bit_cast<quint64>(copy->AspectRatio()), std::bit_cast<quint64>(value));
+    QCOMPARE(WriteComponent(copy), text);
+}
+
+void FormFileTest::decimalSpellingsRead_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("value"); // for Scale, a float's value
+    QTest::newRow("fraction") << "AspectRatio = 1.5" << 1.5;
+    QTest::newRow("negative") << "AspectRatio = -0.25" << -0.25;
+    QTest::newRow("integer") << "AspectRatio = 2" << 2.0;
+    QTest::newRow("negative integer") << "AspectRatio = -7" << -7.0;
+    QTest::newRow("hexadecimal integer") << "AspectRatio = $10" << 16.0;
+    QTest::newRow("integer past 2^53") << "AspectRatio = 9007199254740993" << 9007199254740992.0;
+    QTest::newRow("exponent") << "AspectRatio = 1e-3" << 0.001;
+    QTest::newRow("signed exponent") << "AspectRatio = 1.5E+10" << 1.5e10;
+    QTest::newRow("exponent, no fraction") << "AspectRatio = 2E10" << 2e10;
+    QTest::newRow("leading zeros") << "AspectRatio = 007.50" << 7.5;
+    QTest::newRow("exponent's leading zeros") << "AspectRatio = 1e-07" << 1e-7;
+    QTest::newRow("more digits than a double holds") << "AspectRatio = 0.1000000000000000055511151231257827"
+                                                     << 0.1;
+    QTest::newRow("float") << "Scale = 0.1" << double(0.1f);
+    QTest::newRow("float integer") << "Scale = 16777217" << 16777216.0;
+    // Just above halfway between 1 and the next float: through a double it would round to
+    // halfway exactly, and then to 1.
+    QTest::newRow("float, read as a float") << "Scale = 1.0000000596046447753906250001"
+                                            << double(std::nextafter(1.0f, 2.0f));
+}
+
+// Decimal numbers with or without a fraction or an exponent, and integers, read into a
+// double or a float property as the nearest value of its type.
+void FormFileTest::decimalSpellingsRead()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, value);
+    const std::unique_ptr<QObject> read = ReadComponent(QStringLiteral("object r: TSampleRatio\n  %1\nend\n").arg(entry), nullptr);
+    const auto* ratio = qobject_cast<TSampleRatio*>(read.get());
+    QVERIFY(ratio);
+    if (entry.startsWith(QLatin1String("Scale"))) QCOMPARE(std::bit_cast<quint32>(ratio->Scale()), std::bit_cast<quint32>(float(value)));
+    else QCOMPARE(std::bit_cast<quint64>(ratio->AspectRatio()), std::bit_cast<quint64>(value));
+}
+
+void FormFileTest::nonFiniteValuesDoNotReadBack_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("error"); // without the line, which is the value's
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "NaN" << "Invalid property value for AspectRatio";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "Inf" << "Invalid property value for AspectRatio";
+    QTest::newRow("negative infinity") << -std::numeric_limits<double>::infinity() << "-Inf" << "Unexpected character '-'";
+}
+
+// No file holds NaN or an infinity: what is written for one fails to read, on its line,
+// rather than reading as some other number.
+void FormFileTest::nonFiniteValuesDoNotReadBack()
+{
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QFETCH(QString, error);
+    TSampleRatio ratio;
+    ratio.setObjectName(QStringLiteral("r"));
+    ratio.SetAspectRatio(value);
+    const QString text = WriteComponent(&ratio);
+    const QString line = QLatin1String("\n  AspectRatio = ") + written + QLatin1Char('\n');
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QString message;
+    try {
+        ReadComponent(text, nullptr);
+    } catch (const EFormError& e) {
+        message = e.Message();
+    }
+    QCOMPARE(message, QStringLiteral("Line %1: %2").arg(text.left(text.indexOf(line)).count(QLatin1Char('\n')) + 2).arg(error));
+}
+
+void FormFileTest::demoFormsReadAndWriteByteForByte_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"main.frm", "PenDialog.frm", "BrushDialog.frm", "MoreCompsWin.frm"}) QTest::newRow(name) << name;
+}
+
+// The demo's forms, read as the demo reads them (its own form classes and handlers stood in
+// for) and written, read back to a tree that is written byte for byte the same.
+void FormFileTest::demoFormsReadAndWriteByteForByte()
+{
+    QFETCH(QString, name);
+    QFile file(QStringLiteral(ZELVO_DEMO_DIR "/") + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = WriteComponent(ReadFormWithStandIns(QString::fromUtf8(file.readAll())).get());
+    QVERIFY(written.count(QLatin1Char('\n')) > 50);
+    QCOMPARE(WriteComponent(ReadFormWithStandIns(written).get()), written);
 }
 
 QTEST_MAIN(FormFileTest)

@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QSet>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -29,14 +32,17 @@ namespace {
 
 // ---- lexer ----
 
-enum class Tok { End, Ident, Integer, String, Binary, Symbol };
+enum class Tok { End, Ident, Integer, Decimal, String, Binary, Symbol };
 
 // Identifiers are views into the text being read, which outlives the parse and the plan;
 // only a string's value, which may join runs and character codes, is a string of its own,
-// and the lexer keeps it (see Lexer::takeText) so that a token is plain data.
+// and the lexer keeps it (see Lexer::takeText) so that a token is plain data.  A decimal
+// number is kept as its spelling too, checked but not converted: whether it is read as a
+// double or a float depends on the property, and reading a float through a double could
+// round it twice.
 struct Token {
     Tok kind = Tok::End;
-    QStringView ident;
+    QStringView ident; // an identifier's or a decimal number's spelling
     qint64 integer = 0;
     int line = 1;
     QChar symbol; // a symbol's character, kept apart so that no string is made for it
@@ -136,12 +142,47 @@ private:
 
     Token number(Token t)
     {
+        const qsizetype start = m_pos;
+        bool decimal = false;
         t.kind = Tok::Integer;
-        t.integer = numberValue(t.line);
+        t.integer = numberValue(t.line, &decimal);
+        return decimal ? decimalNumber(t, start) : t;
+    }
+
+    static bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+    // A decimal number, from start: -?digits(.digits)?([eE][+-]?digits)?, with a fraction or
+    // an exponent or both (number() has seen one begin).  Only ASCII digits: what follows
+    // goes to std::from_chars, which knows no others.
+    Token decimalNumber(Token t, qsizetype start)
+    {
+        m_pos = start;
+        if (m_s[m_pos] == QLatin1Char('-')) ++m_pos;
+        const auto digits = [this] {
+            const qsizetype from = m_pos;
+            while (m_pos < m_size && isAsciiDigit(m_s[m_pos])) ++m_pos;
+            return m_pos > from;
+        };
+        bool ok = digits();
+        if (ok && m_pos < m_size && m_s[m_pos] == QLatin1Char('.')) {
+            ++m_pos;
+            ok = digits();
+        }
+        if (ok && m_pos < m_size && (m_s[m_pos] == QLatin1Char('e') || m_s[m_pos] == QLatin1Char('E'))) {
+            ++m_pos;
+            if (m_pos < m_size && (m_s[m_pos] == QLatin1Char('+') || m_s[m_pos] == QLatin1Char('-'))) ++m_pos;
+            ok = digits();
+        }
+        if (!ok || (m_pos < m_size && (identChar(m_s[m_pos]) || m_s[m_pos] == QLatin1Char('.'))))
+            throw EFormError(t.line, QStringLiteral("Invalid number"));
+        t.kind = Tok::Decimal;
+        t.ident = QStringView(m_s + start, m_pos - start);
         return t;
     }
 
-    qint64 numberValue(int line)
+    // An integer; where decimal is given, a decimal number may begin instead, which sets it
+    // and leaves the rest to decimalNumber (a character code takes no fraction).
+    qint64 numberValue(int line, bool* decimal = nullptr)
     {
         bool negative = false;
         if (m_s[m_pos] == QLatin1Char('-')) {
@@ -157,6 +198,11 @@ private:
         while (m_pos < m_size && (base == 16 ? isxdigit(m_s[m_pos].toLatin1()) && m_s[m_pos].unicode() < 128
                                                  : m_s[m_pos].isDigit()))
             ++m_pos;
+        if (decimal && base == 10 && m_pos < m_size &&
+            (m_s[m_pos] == QLatin1Char('.') || m_s[m_pos] == QLatin1Char('e') || m_s[m_pos] == QLatin1Char('E'))) {
+            *decimal = true;
+            return 0;
+        }
         bool ok = false;
         const QStringView digits(m_s + start, m_pos - start);
         const qint64 magnitude = base == 10 && isAsciiDecimal(digits) ? asciiDecimal(digits, &ok) : digits.toLongLong(&ok, base);
@@ -237,9 +283,9 @@ private:
 // A file holds many values; what only sets, lists and binary data have is kept apart, so
 // that the others stay small.
 struct Value {
-    enum Kind { Integer, String, Ident, Set, List, Binary } kind = Integer;
+    enum Kind { Integer, Decimal, String, Ident, Set, List, Binary } kind = Integer;
     qint64 integer = 0;
-    QStringView ident;
+    QStringView ident; // an identifier's or a decimal number's spelling
     QString text;
 
     struct Rare {
@@ -366,6 +412,11 @@ private:
         case Tok::Integer:
             v.kind = Value::Integer;
             v.integer = m_tok.integer;
+            advance();
+            return;
+        case Tok::Decimal:
+            v.kind = Value::Decimal;
+            v.ident = m_tok.ident;
             advance();
             return;
         case Tok::String:
@@ -626,6 +677,25 @@ private:
         return entry.value.integer;
     }
 
+    // A double or float property takes a decimal number or an integer.  A decimal the type
+    // cannot hold, too large or too close to zero, is an error rather than infinity or zero;
+    // the lexer takes no spelling of NaN or infinity.
+    template <typename T>
+    static T floatingPoint(const PropertyEntry& entry)
+    {
+        const Value& v = entry.value;
+        if (v.kind == Value::Integer) return static_cast<T>(v.integer);
+        if (v.kind != Value::Decimal) wrongType(entry);
+        std::string text(std::size_t(v.ident.size()), '\0'); // ASCII, as the lexer checked
+        for (qsizetype i = 0; i < v.ident.size(); ++i) text[std::size_t(i)] = char(v.ident[i].unicode());
+        T value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+            throw EFormError(entry.line, QStringLiteral("Invalid property value for %1: %2 is out of range")
+                                             .arg(entry.path.toString(), v.ident.toString()));
+        return value;
+    }
+
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
         const QMetaProperty& property = a.target->path.constLast();
@@ -700,6 +770,8 @@ private:
             case QMetaType::Int:
                 result = static_cast<int>(integer(entry, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
                 break;
+            case QMetaType::Double: result = floatingPoint<double>(entry); break;
+            case QMetaType::Float: result = floatingPoint<float>(entry); break;
             case QMetaType::QString:
                 if (v.kind != Value::String) wrongType(entry);
                 result = v.text;

@@ -12,6 +12,7 @@
 #include <QStringBuilder>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -29,6 +30,78 @@ void appendNumber(QString& out, qint64 number)
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
     out += QLatin1String(digits.data(), end - digits.data());
+}
+
+// A double or float as the class library writes one: the fewest digits that read back as
+// the same value, in plain decimals from 1E-6 up to below 1E15 (so that an integral value is
+// an integer, 2, which the reader's integers hold) and otherwise with an exponent, 1.5E-7;
+// ASCII whatever the locale.  Zero's sign is kept (-0.0).  NaN and the infinities, which
+// no file may hold, are written as NaN and Inf, -Inf, which the reader refuses on their line.
+template <typename T>
+void appendDecimal(QString& out, T value)
+{
+    if (std::isnan(value)) {
+        out += QLatin1String("NaN");
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? QLatin1String("-Inf") : QLatin1String("Inf");
+        return;
+    }
+    if (value == 0) {
+        out += std::signbit(value) ? QLatin1String("-0.0") : QLatin1String("0");
+        return;
+    }
+    // The shortest digits, as d.ddde-XX: a sign, up to 17 digits, the point and the exponent.
+    std::array<char, 32> scientific{};
+    const char* const end =
+        std::to_chars(scientific.data(), scientific.data() + scientific.size(), value, std::chars_format::scientific).ptr;
+    const char* p = scientific.data();
+    std::array<char, 32> digits{};
+    int count = 0;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits[count++] = *p;
+    ++p;
+    if (*p == '+') ++p;
+    int exponent = 0;
+    std::from_chars(p, end, exponent);
+
+    std::array<char, 48> text{}; // at most a sign, "0.", 5 zeros and 17 digits, or 17 digits and 14 zeros
+    int size = 0;
+    const auto put = [&](char c, int times = 1) {
+        while (times-- > 0) text[size++] = c;
+    };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i) put(digits[i]);
+    };
+    if (negative) put('-');
+    if (exponent >= -6 && exponent < 15) {
+        if (exponent < 0) {
+            put('0');
+            put('.');
+            put('0', -exponent - 1);
+            putDigits(0, count);
+        } else if (exponent + 1 >= count) {
+            putDigits(0, count);
+            put('0', exponent + 1 - count);
+        } else {
+            putDigits(0, exponent + 1);
+            put('.');
+            putDigits(exponent + 1, count);
+        }
+        out += QLatin1String(text.data(), size);
+        return;
+    }
+    put(digits[0]);
+    if (count > 1) {
+        put('.');
+        putDigits(1, count);
+    }
+    put('E');
+    out += QLatin1String(text.data(), size);
+    appendNumber(out, exponent);
 }
 
 // A string as quoted runs of printable ASCII joined with #N codes for everything else,
@@ -134,6 +207,10 @@ void appendValue(QString& out, const QMetaEnum& enumerator, TStoredKind kind, co
     case TStoredKind::StringList: appendList(out, value.toStringList(), indent); return;
     case TStoredKind::Binary: out += formatBinary(value.toByteArray(), indent); return;
     case TStoredKind::Int: appendNumber(out, *static_cast<const int*>(value.constData())); return;
+    case TStoredKind::Float:
+        if (value.metaType().id() == QMetaType::Float) appendDecimal(out, *static_cast<const float*>(value.constData()));
+        else appendDecimal(out, value.toDouble());
+        return;
     case TStoredKind::Other:
     case TStoredKind::SubObject: break;
     }

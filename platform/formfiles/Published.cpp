@@ -144,6 +144,8 @@ TStoredKind StoredKindOf(const QMetaProperty& property)
     switch (type.id()) {
     case QMetaType::Bool: return TStoredKind::Bool;
     case QMetaType::Int: return TStoredKind::Int;
+    case QMetaType::Double:
+    case QMetaType::Float: return TStoredKind::Float;
     case QMetaType::QString: return TStoredKind::String;
     case QMetaType::QStringList: return TStoredKind::StringList;
     case QMetaType::QByteArray: return TStoredKind::Binary;

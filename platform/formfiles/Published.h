@@ -32,7 +32,8 @@ ZELVO_PLATFORM_EXPORT bool IsEventType(QMetaType type);
 ZELVO_PLATFORM_EXPORT QString EventHandlerName(const QVariant& event);
 
 /// How a form file spells a property's value, in the order the kinds are told apart.
-enum class TStoredKind { SubObject, Event, Reference, Color, Cursor, Set, Enum, Bool, Int, String, StringList, Binary, Other };
+/// Float is a double or float, written as a decimal number.
+enum class TStoredKind { SubObject, Event, Reference, Color, Cursor, Set, Enum, Bool, Int, Float, String, StringList, Binary, Other };
 /// The kind of the property's value; depends on its declaration alone, so callers may keep it.
 ZELVO_PLATFORM_EXPORT TStoredKind StoredKindOf(const QMetaProperty& property);
 
