@@ -98,7 +98,7 @@ class ZELVO_COMPONENTS_EXPORT TZelvoSizingShape : public TGraphicControl {
     Q_PROPERTY(int SnapDistance READ SnapDistance WRITE SetSnapDistance)
     Q_PROPERTY(bool KeepInParent READ KeepInParent WRITE SetKeepInParent)
     Q_PROPERTY(double AspectRatio READ AspectRatio WRITE SetAspectRatio)
-    Q_PROPERTY(Zelvo::TZelvoBoxes EnabledBoxes READ EnabledBoxes WRITE SetEnabledBoxes)
+    Q_PROPERTY(Zelvo::Boxes::TZelvoBoxes EnabledBoxes READ EnabledBoxes WRITE SetEnabledBoxes)
     // Lower-case, as Qt's own properties are: form files store the pens and brushes as
     // NormalPen.Color and so on, never these.
     Q_PROPERTY(QColor normalPenColor READ normalPenColor WRITE setNormalPenColor)

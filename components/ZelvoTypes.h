@@ -27,14 +27,21 @@ enum THitZone : std::uint8_t {
 };
 Q_ENUM_NS(THitZone)
 
+/// The sizing boxes as a set, in a namespace of their own, so that the names they share with
+/// THitZone do not clash, in C++ nor in the code uic writes for Qt Designer's sets.
+namespace Boxes {
+Q_NAMESPACE_EXPORT(ZELVO_COMPONENTS_EXPORT)
 /// One sizing box, named as its zone; TZelvoBoxes is a set of them.
-enum class TZelvoBox : std::uint16_t {
+enum TZelvoBox : std::uint16_t {
     hzTopLeft = 0x1, hzTopMiddle = 0x2, hzTopRight = 0x4, hzMiddleLeft = 0x8,
     hzMiddleRight = 0x10, hzBottomLeft = 0x20, hzBottomMiddle = 0x40, hzBottomRight = 0x80
 };
 Q_DECLARE_FLAGS(TZelvoBoxes, TZelvoBox)
 Q_FLAG_NS(TZelvoBoxes)
+} // namespace Boxes
+using Boxes::TZelvoBox;
+using Boxes::TZelvoBoxes;
 
 } // namespace Zelvo
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(Zelvo::TZelvoBoxes)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Zelvo::Boxes::TZelvoBoxes)

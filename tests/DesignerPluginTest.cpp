@@ -244,7 +244,8 @@ void DesignerPluginTest::propertyEditorListsEachSettingOnce_data()
                                "OnResize", "OnPaint", "OnContextPopup"})
         QTest::newRow(object) << object << false;
     QTest::newRow("BoxSize") << "BoxSize" << true;
-    for (const char* option : {"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent"})
+    for (const char* option : {"KeyboardSizing", "SizingModifiers", "SnapGrid", "SnapDistance", "KeepInParent",
+                               "AspectRatio", "EnabledBoxes"})
         QTest::newRow(option) << option << true;
 }
 
@@ -291,6 +292,7 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     cursor->setWidgetProperty(m_rect, QStringLiteral("activeBrushStyle"), int(bsDiagCross));
     cursor->setWidgetProperty(m_rect, QStringLiteral("normalDisplayFontStyle"), int(fsBold | fsUnderline));
     cursor->setWidgetProperty(m_rect, QStringLiteral("Cursor"), int(crHandPoint));
+    cursor->setWidgetProperty(m_rect, QStringLiteral("EnabledBoxes"), int(TZelvoBox::hzTopLeft) | int(TZelvoBox::hzBottomRight));
     // The control itself changed at once.
     QCOMPARE(m_rect->NormalPen()->Color(), clRed);
     QCOMPARE(m_rect->NormalPen()->Width(), 4);
@@ -305,6 +307,8 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     QVERIFY2(saved(QStringLiteral(R"(<property name="activeBrushStyle">\s*<enum>[\w:]*bsDiagCross</enum>)")), qPrintable(ui));
     QVERIFY2(saved(QStringLiteral(R"(<property name="normalDisplayFontStyle">\s*<set>[\w:]*fsBold\|[\w:]*fsUnderline</set>)")), qPrintable(ui));
     QVERIFY2(saved(QStringLiteral(R"(<property name="Cursor"[^>]*>\s*<enum>[\w:]*crHandPoint</enum>)")), qPrintable(ui));
+    // A set of boxes, as Designer edits flags.
+    QVERIFY2(saved(QStringLiteral(R"(<property name="EnabledBoxes"[^>]*>\s*<set>Zelvo::Boxes::hzBottomRight\|Zelvo::Boxes::hzTopLeft</set>)")), qPrintable(ui));
     // Only what was edited is saved.
     QVERIFY2(!ui.contains(QLatin1String("activePenColor")), qPrintable(ui));
 
@@ -319,6 +323,7 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     QCOMPARE(rect->ActiveBrush()->Style(), bsDiagCross);
     QCOMPARE(rect->NormalDisplayFont()->Style(), TFontStyles(fsBold) | fsUnderline);
     QCOMPARE(rect->Cursor(), crHandPoint);
+    QCOMPARE(rect->EnabledBoxes(), TZelvoBoxes(TZelvoBox::hzTopLeft) | TZelvoBox::hzBottomRight);
     QCOMPARE(rect->ActivePen()->Color(), clBlack);
 }
 
