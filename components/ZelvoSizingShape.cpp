@@ -275,6 +275,7 @@ void TZelvoSizingShape::drawFocusRect(TCanvas* canvas)
     canvas->Brush()->SetStyle(bsClear);
     canvas->Pen()->SetWidth(1);
     canvas->Pen()->SetMode(pmCopy);
+    canvas->Pen()->SetAlpha(255); // not the box pen's: opaque, to show on any fill
     for (const auto& [color, style] : {std::pair{clWhite, psSolid}, std::pair{clBlack, psDot}}) {
         canvas->Pen()->SetColor(color);
         canvas->Pen()->SetStyle(style);

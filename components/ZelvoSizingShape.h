@@ -71,10 +71,11 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
 
 // Field-by-field access to an owned pen, brush or font in Qt's naming (normalPenColor,
 // setNormalPenColor), for Qt Designer, QUiLoader and the code uic generates.  Colours are
-// QColors, as Designer edits them: one set this way is a plain RGB colour.
+// QColors, as Designer edits them: one set this way is a plain RGB colour with the pen's or
+// brush's Alpha taken from its alpha, and one read has that Alpha.
 #define ZELVO_PEN_FIELDS(pen, Pen) \
-    QColor pen##Color() const { return ColorToQColor(Pen()->Color()); } \
-    void set##Pen##Color(const QColor& color) { Pen()->SetColor(QColorToColor(color)); } \
+    QColor pen##Color() const { return Pen()->ToQColor(); } \
+    void set##Pen##Color(const QColor& color) { Pen()->AssignQColor(color); } \
     TPenStyle pen##Style() const { return Pen()->Style(); } \
     void set##Pen##Style(TPenStyle style) { Pen()->SetStyle(style); } \
     int pen##Width() const { return Pen()->Width(); } \
@@ -82,8 +83,8 @@ struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
     TPenMode pen##Mode() const { return Pen()->Mode(); } \
     void set##Pen##Mode(TPenMode mode) { Pen()->SetMode(mode); }
 #define ZELVO_BRUSH_FIELDS(brush, Brush) \
-    QColor brush##Color() const { return ColorToQColor(Brush()->Color()); } \
-    void set##Brush##Color(const QColor& color) { Brush()->SetColor(QColorToColor(color)); } \
+    QColor brush##Color() const { return Brush()->ToQColor(); } \
+    void set##Brush##Color(const QColor& color) { Brush()->AssignQColor(color); } \
     TBrushStyle brush##Style() const { return Brush()->Style(); } \
     void set##Brush##Style(TBrushStyle style) { Brush()->SetStyle(style); }
 

@@ -67,6 +67,8 @@ private slots:
     void textRectClipsAndPaintsCells();
     void changedSettingsReachNextPrimitive_data();
     void changedSettingsReachNextPrimitive();
+    void alphaBlendsInCopyMode_data();
+    void alphaBlendsInCopyMode();
 };
 
 void CanvasTest::rectangleCoversExactBox_data()
@@ -437,6 +439,8 @@ void changeSetting(TCanvas& canvas, const QString& change, bool changed)
     if (change == QLatin1String("pen mode")) canvas.Pen()->SetMode(changed ? pmXor : pmCopy);
     if (change == QLatin1String("brush colour")) canvas.Brush()->SetColor(changed ? clYellow : kBrush);
     if (change == QLatin1String("brush style")) canvas.Brush()->SetStyle(changed ? bsDiagCross : bsSolid);
+    if (change == QLatin1String("pen alpha")) canvas.Pen()->SetAlpha(changed ? 100 : 255);
+    if (change == QLatin1String("brush alpha")) canvas.Brush()->SetAlpha(changed ? 100 : 255);
 }
 
 } // namespace
@@ -447,7 +451,8 @@ void CanvasTest::changedSettingsReachNextPrimitive_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<qreal>("ratio");
     for (const char* shape : {"rectangle", "ellipse", "line"})
-        for (const char* change : {"pen colour", "pen width", "pen style", "pen mode", "brush colour", "brush style"})
+        for (const char* change : {"pen colour", "pen width", "pen style", "pen mode", "brush colour", "brush style",
+                                   "pen alpha", "brush alpha"})
             for (qreal ratio : {1.0, 2.0})
                 QTest::addRow("%s, %s, ratio %g", shape, change, ratio) << QString::fromLatin1(shape)
                                                                          << QString::fromLatin1(change) << ratio;
@@ -482,6 +487,96 @@ void CanvasTest::changedSettingsReachNextPrimitive()
     }
     const QString mismatch = firstMismatch(reused, [&](int x, int y) { return rgbAt(fresh, x, y); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void CanvasTest::alphaBlendsInCopyMode_data()
+{
+    // What is drawn, and a canvas pixel that only the pen or only the brush covers.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("byPen");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<qreal>("ratio");
+    const struct {
+        const char* name;
+        const char* shape;
+        QPoint pixel;
+        bool byPen;
+    } parts[] = {
+        // A small box is drawn otherwise than a large one.
+        {"small rectangle fill", "small rectangle", {15, 15}, false},
+        {"small rectangle outline", "small rectangle", {15, 10}, true},
+        {"large rectangle fill", "large rectangle", {30, 25}, false},
+        {"large rectangle outline", "large rectangle", {2, 25}, true},
+        {"ellipse fill", "ellipse", {30, 25}, false},
+        {"fill rect", "fill rect", {50, 10}, false},
+        {"level line", "level line", {20, 40}, true},
+        {"wide line", "wide line", {20, 44}, true},
+        {"text cell", "text cell", {41, 11}, false},
+    };
+    for (const auto& part : parts)
+        for (int alpha : {128, 255, 0})
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s, alpha %d, ratio %g", part.name, alpha, ratio)
+                    << QString::fromLatin1(part.shape) << part.pixel << part.byPen << int(pmCopy) << alpha << ratio;
+    // A raster operation combines the colour's bits whatever its alpha.
+    for (const auto& part : {parts[1], parts[2], parts[6]})
+        QTest::addRow("%s, pmXor, alpha 128", part.name)
+            << QString::fromLatin1(part.shape) << part.pixel << part.byPen << int(pmXor) << 128 << 1.0;
+}
+
+// In copy mode a pen or brush of alpha a paints a * colour + (255 - a) * what was there,
+// over 255, within one step a channel; opaque, it paints its colour exactly.
+void CanvasTest::alphaBlendsInCopyMode()
+{
+    QFETCH(QString, shape);
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, byPen);
+    QFETCH(int, mode);
+    QFETCH(int, alpha);
+    QFETCH(qreal, ratio);
+    QImage image = blank(qRound(64 * ratio), qRound(48 * ratio));
+    image.setDevicePixelRatio(ratio);
+    {
+        TCanvas canvas(&image);
+        setUp(canvas, kPen, kBrush);
+        canvas.Pen()->SetMode(TPenMode(mode));
+        canvas.Pen()->SetAlpha(alpha);
+        canvas.Brush()->SetAlpha(alpha);
+        if (shape == QLatin1String("small rectangle")) canvas.Rectangle(10, 10, 30, 30);
+        if (shape == QLatin1String("large rectangle")) canvas.Rectangle(2, 2, 62, 46);
+        if (shape == QLatin1String("ellipse")) canvas.Ellipse(10, 10, 50, 40);
+        if (shape == QLatin1String("fill rect")) canvas.FillRect(Rect(44, 4, 60, 20));
+        if (shape == QLatin1String("level line")) {
+            canvas.MoveTo(5, 40);
+            canvas.LineTo(50, 40);
+        }
+        if (shape == QLatin1String("wide line")) {
+            canvas.Pen()->SetWidth(3);
+            canvas.MoveTo(5, 44);
+            canvas.LineTo(50, 44);
+        }
+        if (shape == QLatin1String("text cell")) canvas.TextRect(Rect(40, 10, 60, 30), QStringLiteral("    "));
+    }
+    const QRgb source = rgbOf(byPen ? kPen : kBrush);
+    // A canvas pixel's first device pixel: the whole of it is covered at any ratio.
+    const QRgb got = rgbAt(image, qRound(pixel.x() * ratio), qRound(pixel.y() * ratio));
+    QRgb want = 0;
+    if (mode == pmXor) {
+        want = (source ^ kBackground) & 0xFFFFFF;
+    } else {
+        const auto channel = [&](int shift) {
+            const int s = (source >> shift) & 0xFF, d = (kBackground >> shift) & 0xFF;
+            return QRgb(qRound((s * alpha + d * (255 - alpha)) / 255.0)) << shift;
+        };
+        want = channel(16) | channel(8) | channel(0);
+    }
+    const int tolerance = alpha == 255 || alpha == 0 || mode != pmCopy ? 0 : 1;
+    for (int shift : {16, 8, 0}) {
+        const int difference = int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF);
+        QVERIFY2(std::abs(difference) <= tolerance, qPrintable(QStringLiteral("%1, expected %2").arg(hex(got), hex(want))));
+    }
 }
 
 QTEST_MAIN(CanvasTest)

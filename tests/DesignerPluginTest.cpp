@@ -288,6 +288,8 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
 {
     QDesignerFormWindowCursorInterface* cursor = m_formWindow->cursor();
     cursor->setWidgetProperty(m_rect, QStringLiteral("normalPenColor"), QColor(Qt::red));
+    // Designer's colour editor keeps an alpha.
+    cursor->setWidgetProperty(m_rect, QStringLiteral("normalBrushColor"), QColor(0, 255, 0, 128));
     cursor->setWidgetProperty(m_rect, QStringLiteral("normalPenWidth"), 4);
     cursor->setWidgetProperty(m_rect, QStringLiteral("activeBrushStyle"), int(bsDiagCross));
     cursor->setWidgetProperty(m_rect, QStringLiteral("normalDisplayFontStyle"), int(fsBold | fsUnderline));
@@ -296,6 +298,8 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     // The control itself changed at once.
     QCOMPARE(m_rect->NormalPen()->Color(), clRed);
     QCOMPARE(m_rect->NormalPen()->Width(), 4);
+    QCOMPARE(m_rect->NormalBrush()->Color(), clLime);
+    QCOMPARE(m_rect->NormalBrush()->Alpha(), 128);
     QCOMPARE(m_rect->Cursor(), crHandPoint);
 
     const QString ui = m_formWindow->contents();
@@ -303,6 +307,7 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
         return QRegularExpression(pattern).match(ui).hasMatch();
     };
     QVERIFY2(saved(QStringLiteral(R"(<property name="normalPenColor">\s*<color>\s*<red>255</red>\s*<green>0</green>\s*<blue>0</blue>)")), qPrintable(ui));
+    QVERIFY2(saved(QStringLiteral(R"(<property name="normalBrushColor">\s*<color alpha="128">\s*<red>0</red>\s*<green>255</green>)")), qPrintable(ui));
     QVERIFY2(saved(QStringLiteral(R"(<property name="normalPenWidth">\s*<number>4</number>)")), qPrintable(ui));
     QVERIFY2(saved(QStringLiteral(R"(<property name="activeBrushStyle">\s*<enum>[\w:]*bsDiagCross</enum>)")), qPrintable(ui));
     QVERIFY2(saved(QStringLiteral(R"(<property name="normalDisplayFontStyle">\s*<set>[\w:]*fsBold\|[\w:]*fsUnderline</set>)")), qPrintable(ui));
@@ -320,6 +325,9 @@ void DesignerPluginTest::designerSavesEditedFieldsThatLoadBack()
     QCOMPARE(boundsOf(*rect), QRect(10, 20, 120, 90));
     QCOMPARE(rect->NormalPen()->Color(), clRed);
     QCOMPARE(rect->NormalPen()->Width(), 4);
+    QCOMPARE(rect->NormalPen()->Alpha(), 255);
+    QCOMPARE(rect->NormalBrush()->Color(), clLime);
+    QCOMPARE(rect->NormalBrush()->Alpha(), 128);
     QCOMPARE(rect->ActiveBrush()->Style(), bsDiagCross);
     QCOMPARE(rect->NormalDisplayFont()->Style(), TFontStyles(fsBold) | fsUnderline);
     QCOMPARE(rect->Cursor(), crHandPoint);

@@ -78,6 +78,8 @@ void DesignerUicTest::setsWhatTheFormSays()
     QCOMPARE(rect->ActiveDisplayFont()->Name(), TFont::DefaultName);
 
     QCOMPARE(ui.ellipse->ActiveBoxBrush()->Color(), clBlue);
+    QCOMPARE(ui.ellipse->ActiveBoxBrush()->Alpha(), 128); // a translucent colour keeps its alpha
+    QCOMPARE(ui.ellipse->activeBoxBrushColor(), QColor(0, 0, 255, 128));
     QCOMPARE(ui.ellipse->Width(), 135);
     QCOMPARE(ui.ellipse->CustomCenterMark()->Graphic(), nullptr);
 }

@@ -8,12 +8,16 @@
 #include <StandardClasses.h>
 #include <StdCtrls.h>
 #include <ClassRegistry.h>
+#include <FormStandIns.h>
 #include <Published.h>
 #include <ZelvoCirc.h>
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
+#include <ZelvoSizingShape.h>
 
 #include <QScopeGuard>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <bit>
@@ -132,10 +136,12 @@ const QString kEverythingChanged = QStringLiteral(
     "    Hint = 'Drag me baby!'\n"
     "    NormalBrush.Color = clSkyBlue\n"
     "    NormalBrush.Style = bsBDiagonal\n"
+    "    NormalBrush.Alpha = 128\n"
     "    NormalPen.Color = clRed\n"
     "    NormalPen.Mode = pmXor\n"
     "    NormalPen.Style = psDash\n"
     "    NormalPen.Width = 3\n"
+    "    NormalPen.Alpha = 0\n"
     "    ActiveBrush.Color = clBtnFace\n"
     "    ActivePen.Width = 2\n"
     "    NormalBoxBrush.Style = bsClear\n"
@@ -210,6 +216,8 @@ private slots:
     void badFiles();
     void enumNumbersWithinWhatTheTypeHolds_data();
     void enumNumbersWithinWhatTheTypeHolds();
+    void alphaStoredOnlyWhenTranslucent_data();
+    void alphaStoredOnlyWhenTranslucent();
     void badFileIntoExistingRootChangesNothing_data();
     void badFileIntoExistingRootChangesNothing();
     void formFieldsAreBoundChecked_data();
@@ -222,6 +230,8 @@ private slots:
     void nonFiniteValuesDoNotReadBack();
     void demoFormsReadAndWriteByteForByte_data();
     void demoFormsReadAndWriteByteForByte();
+    void demoFormsWriteBackUnchanged_data();
+    void demoFormsWriteBackUnchanged();
 };
 
 void FormFileTest::initTestCase()
@@ -267,6 +277,43 @@ void FormFileTest::formFieldsAreBoundChecked()
     QCOMPARE(message, error);
 }
 
+void FormFileTest::demoFormsWriteBackUnchanged_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("controls"); // how many of the four controls it holds
+    QTest::newRow("main") << "main.frm" << 1;
+    QTest::newRow("MoreCompsWin") << "MoreCompsWin.frm" << 4;
+}
+
+// Each control of the demo's forms, read as the program reads the form, writes back byte for
+// byte what the form holds of it: a field added to the pens and brushes leaves the files of
+// today as they are.  (A form's own lines are not compared: the stand-in for the program's
+// form class sizes and stores some of them otherwise.)
+void FormFileTest::demoFormsWriteBackUnchanged()
+{
+    QFETCH(QString, form);
+    QFETCH(int, controls);
+    QFile file(QStringLiteral(ZELVO_DEMO_DIR "/") + form);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const std::unique_ptr<QWidget> root = ReadFormWithStandIns(text);
+    const QList<TZelvoSizingShape*> shapes = root->findChildren<TZelvoSizingShape*>();
+    QCOMPARE(shapes.size(), controls);
+    for (const TZelvoSizingShape* shape : shapes) {
+        const QRegularExpression head(QStringLiteral("^( *)object %1: ").arg(shape->objectName()),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch found = head.match(text);
+        QVERIFY2(found.hasMatch(), qPrintable(shape->objectName()));
+        const QString indent = found.captured(1), end = QLatin1Char('\n') + indent + QLatin1String("end\n");
+        const qsizetype stop = text.indexOf(end, found.capturedStart());
+        QVERIFY(stop > 0);
+        QString block;
+        for (const QString& line : text.mid(found.capturedStart(), stop + end.size() - found.capturedStart()).split(u'\n'))
+            if (!line.isEmpty()) block += line.mid(indent.size()) + QLatin1Char('\n');
+        QCOMPARE(WriteComponent(shape), block);
+    }
+}
+
 void FormFileTest::defaultRectangleStoresPositionFontsAndTemplate()
 {
     TZelvoRect rect;
@@ -290,6 +337,9 @@ void FormFileTest::everythingRoundTripsExactly()
     auto* rect = form->findChild<TZelvoRect*>(QStringLiteral("sr"));
     QVERIFY(rect);
     QCOMPARE(rect->NormalPen()->Mode(), pmXor);
+    QCOMPARE(rect->NormalBrush()->Alpha(), 128);
+    QCOMPARE(rect->NormalBrush()->Color(), clSkyBlue);
+    QCOMPARE(rect->NormalPen()->Alpha(), 0);
     QCOMPARE(rect->DisplayInfoFormat(), QStringLiteral("%w x %h\r\nl: %l"));
     QVERIFY(rect->findChild<TZelvoCirc*>(QStringLiteral("inner")));
 }
@@ -622,6 +672,65 @@ void FormFileTest::enumNumbersWithinWhatTheTypeHolds()
     else QCOMPARE(WriteComponent(object.get()), before);
 }
 
+void FormFileTest::alphaStoredOnlyWhenTranslucent_data()
+{
+    QTest::addColumn<QString>("root"); // the class read into
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("written"); // the lines of pens and brushes written back
+    QTest::addColumn<QString>("error");
+    QTest::newRow("half") << "TZelvoRect" << "NormalBrush.Alpha = 128" << "  NormalBrush.Alpha = 128\n" << "";
+    QTest::newRow("transparent") << "TZelvoRect" << "ActiveBoxPen.Alpha = 0" << "  ActiveBoxPen.Alpha = 0\n" << "";
+    QTest::newRow("nearly opaque") << "TShape" << "Pen.Alpha = 254" << "  Pen.Alpha = 254\n" << "";
+    QTest::newRow("opaque is not stored") << "TZelvoRect" << "NormalBrush.Alpha = 255" << "" << "";
+    // After the colour in the published order, and kept by a colour read after it.
+    QTest::newRow("before the colour") << "TZelvoRect" << "NormalPen.Alpha = 9\n  NormalPen.Color = clRed"
+                                       << "  NormalPen.Color = clRed\n  NormalPen.Alpha = 9\n" << "";
+    QTest::newRow("above 255") << "TZelvoRect" << "NormalBrush.Alpha = 256" << ""
+                               << "Line 2: Invalid property value for NormalBrush.Alpha: 256 is not in 0 to 255";
+    QTest::newRow("negative") << "TShape" << "Brush.Alpha = -1" << ""
+                              << "Line 2: Invalid property value for Brush.Alpha: -1 is not in 0 to 255";
+    QTest::newRow("huge") << "TZelvoRect" << "NormalPen.Alpha = $7FFFFFFFFFFFFFFF" << ""
+                          << "Line 2: Invalid property value for NormalPen.Alpha: 9223372036854775807 is not in 0 to 255";
+    QTest::newRow("on a later line") << "TZelvoRect" << "NormalPen.Alpha = 9\n  NormalBrush.Alpha = 300" << ""
+                                     << "Line 3: Invalid property value for NormalBrush.Alpha: 300 is not in 0 to 255";
+    QTest::newRow("not a number") << "TZelvoRect" << "NormalBrush.Alpha = 'half'" << ""
+                                  << "Line 2: Invalid property value for NormalBrush.Alpha";
+}
+
+// A pen's or brush's Alpha is written only when it is not opaque, so that the files of
+// opaque colours stay as they were; a number outside 0 to 255 is an error naming the line
+// and changes nothing.
+void FormFileTest::alphaStoredOnlyWhenTranslucent()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, entries);
+    QFETCH(QString, written);
+    QFETCH(QString, error);
+    std::unique_ptr<QObject> object(FindClass(root)->create(nullptr));
+    object->setObjectName(QStringLiteral("x"));
+    const QString before = WriteComponent(object.get());
+    QString message;
+    try {
+        ReadComponentInto(object.get(), QStringLiteral("object x: %1\n  %2\nend\n").arg(root, entries));
+    } catch (const EFormError& e) {
+        message = e.Message();
+    }
+    QCOMPARE(message, error);
+    const QString after = WriteComponent(object.get());
+    if (!error.isEmpty()) {
+        QCOMPARE(after, before);
+        return;
+    }
+    static const QRegularExpression styleLine(QStringLiteral(R"(^  \w*(Pen|Brush)\.\w+ = .*\n)"),
+                                              QRegularExpression::MultilineOption);
+    QString lines;
+    for (const QRegularExpressionMatch& line : styleLine.globalMatch(after)) lines += line.captured();
+    QCOMPARE(lines, written);
+    // What was written reads back as it was.
+    const std::unique_ptr<QObject> copy = ReadComponent(after, nullptr);
+    QCOMPARE(WriteComponent(copy.get()), after);
+}
+
 void FormFileTest::badFileIntoExistingRootChangesNothing_data()
 {
     QTest::addColumn<QString>("entries"); // the root's, failing at building time
@@ -631,9 +740,9 @@ void FormFileTest::badFileIntoExistingRootChangesNothing_data()
         << "  Left = 40\n  Width = 150\n  Hint = 'after'\n  BoxPos = dbpOutside\n  Anchors = [akRight]\n" + badPicture
         << "Line 7: Invalid picture data";
     QTest::newRow("after dotted sub-properties")
-        << "  NormalPen.Color = clRed\n  NormalPen.Width = 4\n  NormalDisplayFont.Height = -20\n"
+        << "  NormalPen.Color = clRed\n  NormalPen.Width = 4\n  NormalBrush.Alpha = 128\n  NormalDisplayFont.Height = -20\n"
            "  NormalDisplayFont.Name = 'Tahoma'\n  NormalDisplayFont.Style = [fsBold]\n" + badPicture
-        << "Line 7: Invalid picture data";
+        << "Line 8: Invalid picture data";
     QTest::newRow("after event bindings") << "  OnResize = srResize\n  OnPaint = srPaint\n" + badPicture
                                           << "Line 4: Invalid picture data";
     QTest::newRow("in a child, after it was built")

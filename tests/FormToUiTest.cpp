@@ -106,6 +106,7 @@ static const char kEveryKindOfValue[] = R"(object Root: TForm
     NormalPen.Width = 3
     ActivePen.Mode = pmXor
     NormalBrush.Style = bsCross
+    NormalBrush.Alpha = 128
     NormalDisplayFont.Name = 'DejaVu Sans'
     NormalDisplayFont.Style = [fsBold, fsItalic]
     SnapGrid = 4

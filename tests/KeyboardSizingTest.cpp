@@ -141,6 +141,10 @@ void KeyboardSizingTest::tabAndClickFocusShowFocusRect()
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(shape->hasFocus());
     QVERIFY(showsFocusRect(host, shape));
+    // Drawn opaque whatever the box pens' alpha, so that it shows on any fill.
+    shape->NormalBoxPen()->SetAlpha(60);
+    shape->ActiveBoxPen()->SetAlpha(60);
+    QVERIFY(showsFocusRect(host, shape));
 
     edit->setFocus();
     QVERIFY(!showsFocusRect(host, shape));

@@ -8,6 +8,7 @@
 #include <Font.h>
 #include <Pen.h>
 #include <StringUtils.h>
+#include <ZelvoRect.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -67,7 +68,12 @@ private slots:
     void changeNotifiesOnce();
     void assignCopiesAndNotifiesOnce_data();
     void assignCopiesAndNotifiesOnce();
-    void negativePenWidthIsRefused();
+    void outOfRangeIsRefused_data();
+    void outOfRangeIsRefused();
+    void alphaBesideTheColour_data();
+    void alphaBesideTheColour();
+    void qtNamedColourKeepsAlpha_data();
+    void qtNamedColourKeepsAlpha();
     void fontRoundTripsThroughQFont_data();
     void fontRoundTripsThroughQFont();
 
@@ -94,9 +100,11 @@ void StyleObjectsTest::defaults()
     QCOMPARE(pen.Style(), psSolid);
     QCOMPARE(pen.Width(), 1);
     QCOMPARE(pen.Mode(), pmCopy);
+    QCOMPARE(pen.Alpha(), 255);
     const TBrush brush;
     QCOMPARE(brush.Color(), clWhite);
     QCOMPARE(brush.Style(), bsSolid);
+    QCOMPARE(brush.Alpha(), 255);
     const TFont font;
     QCOMPARE(font.Color(), clWindowText);
     QCOMPARE(font.Style(), TFontStyles());
@@ -112,8 +120,10 @@ void StyleObjectsTest::changeNotifiesOnce_data()
     QTest::newRow("pen Width") << "pen" << QByteArray("Width") << QVariant(3);
     QTest::newRow("pen Style") << "pen" << QByteArray("Style") << QVariant::fromValue(psDot);
     QTest::newRow("pen Mode") << "pen" << QByteArray("Mode") << QVariant::fromValue(pmXor);
+    QTest::newRow("pen Alpha") << "pen" << QByteArray("Alpha") << QVariant(128);
     QTest::newRow("brush Color") << "brush" << QByteArray("Color") << QVariant::fromValue(clBtnFace);
     QTest::newRow("brush Style") << "brush" << QByteArray("Style") << QVariant::fromValue(bsCross);
+    QTest::newRow("brush Alpha") << "brush" << QByteArray("Alpha") << QVariant(0);
     QTest::newRow("font Color") << "font" << QByteArray("Color") << QVariant::fromValue(clNavy);
     QTest::newRow("font Height") << "font" << QByteArray("Height") << QVariant(-20);
     QTest::newRow("font Size") << "font" << QByteArray("Size") << QVariant(12);
@@ -154,8 +164,10 @@ void StyleObjectsTest::assignCopiesAndNotifiesOnce()
     source.pen.SetWidth(4);
     source.pen.SetStyle(psDashDot);
     source.pen.SetMode(pmNotXor);
+    source.pen.SetAlpha(77);
     source.brush.SetColor(clYellow);
     source.brush.SetStyle(bsDiagCross);
+    source.brush.SetAlpha(140);
     source.font.SetColor(clMaroon);
     source.font.SetHeight(-17);
     source.font.SetName(QStringLiteral("Courier New"));
@@ -174,17 +186,135 @@ void StyleObjectsTest::assignCopiesAndNotifiesOnce()
     QCOMPARE(changes.count, 1);
 }
 
-void StyleObjectsTest::negativePenWidthIsRefused()
+void StyleObjectsTest::outOfRangeIsRefused_data()
 {
-    TPen pen;
-    pen.SetWidth(3);
-    ChangeCounter changes(pen);
-    pen.SetWidth(-1);
-    QCOMPARE(pen.Width(), 3);
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("set"); // taken
+    QTest::addColumn<int>("refused");
+    QTest::newRow("pen Width below 0") << "pen" << QByteArray("Width") << 0 << -1;
+    QTest::newRow("pen Alpha below 0") << "pen" << QByteArray("Alpha") << 0 << -1;
+    QTest::newRow("pen Alpha above 255") << "pen" << QByteArray("Alpha") << 255 << 256;
+    QTest::newRow("brush Alpha below 0") << "brush" << QByteArray("Alpha") << 0 << -1;
+    QTest::newRow("brush Alpha above 255") << "brush" << QByteArray("Alpha") << 200 << 1000;
+}
+
+// A number outside the field's range leaves it as it was, without a notification; the
+// ends of the range are taken.
+void StyleObjectsTest::outOfRangeIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, property);
+    QFETCH(int, set);
+    QFETCH(int, refused);
+    StyleObject style(kind);
+    QVERIFY(style.set(property.constData(), set));
+    ChangeCounter changes(*style.object);
+    style.set(property.constData(), refused);
+    QCOMPARE(style.get(property.constData()).toInt(), set);
     QCOMPARE(changes.count, 0);
-    pen.SetWidth(0);
-    QCOMPARE(pen.Width(), 0);
+}
+
+void StyleObjectsTest::alphaBesideTheColour_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pen") << "pen";
+    QTest::newRow("brush") << "brush";
+}
+
+// The alpha lives beside the TColor: setting a TColor leaves it, a QColor sets both with one
+// notification, and the QColor read back carries both, a system colour as the palette has it.
+void StyleObjectsTest::alphaBesideTheColour()
+{
+    QFETCH(QString, kind);
+    StyleObject style(kind);
+    const bool pen = kind == QLatin1String("pen");
+    const auto alpha = [&] { return pen ? style.pen.Alpha() : style.brush.Alpha(); };
+    const auto color = [&] { return pen ? style.pen.Color() : style.brush.Color(); };
+    const auto qt = [&] { return pen ? style.pen.ToQColor() : style.brush.ToQColor(); };
+    const auto assignQt = [&](const QColor& c) { pen ? style.pen.AssignQColor(c) : style.brush.AssignQColor(c); };
+    ChangeCounter changes(*style.object);
+
+    assignQt(QColor(10, 20, 30, 40));
     QCOMPARE(changes.count, 1);
+    QCOMPARE(color(), RGBColor(10, 20, 30));
+    QCOMPARE(alpha(), 40);
+    QCOMPARE(qt(), QColor(10, 20, 30, 40));
+    assignQt(QColor(10, 20, 30, 40));
+    QCOMPARE(changes.count, 1);
+
+    QVERIFY(style.set("Color", QVariant::fromValue(clRed)));
+    QCOMPARE(alpha(), 40);
+    QCOMPARE(qt(), QColor(255, 0, 0, 40));
+
+    QVERIFY(style.set("Color", QVariant::fromValue(clBtnFace)));
+    QCOMPARE(color(), clBtnFace); // still the system colour, not its present value
+    QColor face = ColorToQColor(clBtnFace);
+    face.setAlpha(40);
+    QCOMPARE(qt(), face);
+
+    // Only the alpha differs: not the same, and a copy takes it.
+    StyleObject other(kind);
+    QVERIFY(other.set("Color", QVariant::fromValue(clBtnFace)));
+    QVERIFY(!(pen ? other.pen.SameAs(style.pen) : other.brush.SameAs(style.brush)));
+    other.assign(style);
+    QCOMPARE(other.get("Alpha").toInt(), 40);
+    QVERIFY(pen ? other.pen.SameAs(style.pen) : other.brush.SameAs(style.brush));
+
+    const int before = changes.count;
+    assignQt(QColor(Qt::blue));
+    QCOMPARE(changes.count, before + 1);
+    QCOMPARE(color(), clBlue);
+    QCOMPARE(alpha(), 255);
+}
+
+void StyleObjectsTest::qtNamedColourKeepsAlpha_data()
+{
+    // A pixel of that part of a default 100 x 100 rectangle, and what lies under it there.
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QPoint>("pixel"); // none for the active looks, which need the pointer
+    QTest::addColumn<QRgb>("under");
+    constexpr QRgb background = 0x204060;
+    QTest::newRow("normalBrushColor") << QByteArray("normalBrushColor") << QPoint(30, 30) << background;
+    QTest::newRow("normalPenColor") << QByteArray("normalPenColor") << QPoint(0, 25) << background;
+    // The boxes lie over the shape: its white fill and black outline.
+    QTest::newRow("normalBoxBrushColor") << QByteArray("normalBoxBrushColor") << QPoint(2, 2) << QRgb(0xFFFFFF);
+    QTest::newRow("normalBoxPenColor") << QByteArray("normalBoxPenColor") << QPoint(2, 0) << QRgb(0x000000);
+    for (const char* active : {"activeBrushColor", "activePenColor", "activeBoxBrushColor", "activeBoxPenColor"})
+        QTest::newRow(active) << QByteArray(active) << QPoint(-1, -1) << background;
+}
+
+// Through a control's Qt-named colour property, as Qt Designer and uic set it, a translucent
+// colour comes back as it was given and paints blended with what is under it.
+void StyleObjectsTest::qtNamedColourKeepsAlpha()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QPoint, pixel);
+    QFETCH(QRgb, under);
+    const QColor translucent(0xF0, 0x80, 0x10, 0x60);
+    TZelvoRect rect;
+    rect.SetBounds(0, 0, 100, 100);
+    QVERIFY(rect.setProperty(property.constData(), translucent));
+    QCOMPARE(rect.property(property.constData()).value<QColor>(), translucent);
+    if (pixel.x() < 0) return;
+
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(0x204060);
+    rect.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QColor got = image.pixelColor(pixel), below = QColor::fromRgb(under);
+    const auto blend = [&](int source, int destination) {
+        return (source * translucent.alpha() + destination * (255 - translucent.alpha())) / 255.0;
+    };
+    const double want[] = {blend(translucent.red(), below.red()), blend(translucent.green(), below.green()),
+                           blend(translucent.blue(), below.blue())};
+    const int have[] = {got.red(), got.green(), got.blue()};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::abs(have[i] - want[i]) <= 1,
+                 qPrintable(QStringLiteral("%1 is %2, expected about (%3, %4, %5)")
+                                .arg(property, got.name())
+                                .arg(want[0])
+                                .arg(want[1])
+                                .arg(want[2])));
 }
 
 void StyleObjectsTest::colorIdentsRoundTrip_data()

@@ -491,7 +491,10 @@ struct Target {
     std::vector<PropertyAccessor> accessors; // one for each step of path
     TStoredKind kind = TStoredKind::Other;
     QMetaType type; // the property's own
-    qint64 lowest = 0, highest = 0; // the numbers an enumeration's type holds (see enumRange)
+    // The numbers an enumeration's type holds (see enumRange), or those the class names for
+    // an integer (PublishedRange).
+    bool bounded = false;
+    qint64 lowest = 0, highest = 0;
     // Values by spelling (see Planner::fixedSpelling): the same each time for the same property.
     // A type of this file's own, so that the map's code stays out of the library's exports.
     struct KnownValue {
@@ -579,7 +582,15 @@ private:
         t.exists = true;
         t.kind = StoredKindOf(t.path.last());
         t.type = t.path.last().metaType();
-        if (t.kind == TStoredKind::Enum) std::tie(t.lowest, t.highest) = enumRange(t.path.last().enumerator(), t.type);
+        if (t.kind == TStoredKind::Enum) {
+            t.bounded = true;
+            std::tie(t.lowest, t.highest) = enumRange(t.path.last().enumerator(), t.type);
+        } else if (t.kind == TStoredKind::Int) {
+            if (const auto range = PublishedRange(*current, t.path.last())) {
+                t.bounded = true;
+                std::tie(t.lowest, t.highest) = *range;
+            }
+        }
         for (const QMetaProperty& property : t.path) t.accessors.emplace_back(property);
         return t;
     }
@@ -696,6 +707,16 @@ private:
         return value;
     }
 
+    // A number outside what the target takes, named with the range.
+    [[noreturn]] static void outOfRange(const PropertyEntry& entry, const Target& t)
+    {
+        throw EFormError(entry.line, QStringLiteral("Invalid property value for %1: %2 is not in %3 to %4")
+                                         .arg(entry.path.toString())
+                                         .arg(entry.value.integer)
+                                         .arg(t.lowest)
+                                         .arg(t.highest));
+    }
+
     void convert(Assignment& a, TStoredKind kind, const PropertyEntry& entry)
     {
         const QMetaProperty& property = a.target->path.constLast();
@@ -751,12 +772,7 @@ private:
             } else {
                 if (v.kind != Value::Integer) wrongType(entry);
                 const Target& t = *a.target;
-                if (!fitsIn(v.integer, t.lowest, t.highest))
-                    throw EFormError(entry.line, QStringLiteral("Invalid property value for %1: %2 is not in %3 to %4")
-                                                     .arg(entry.path.toString())
-                                                     .arg(v.integer)
-                                                     .arg(t.lowest)
-                                                     .arg(t.highest));
+                if (!fitsIn(v.integer, t.lowest, t.highest)) outOfRange(entry, t);
                 result = QVariant(static_cast<int>(v.integer));
             }
         } else {
@@ -767,9 +783,12 @@ private:
                 else if (v.ident.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) result = false;
                 else wrongType(entry);
                 break;
-            case QMetaType::Int:
+            case QMetaType::Int: {
+                const Target& t = *a.target;
+                if (t.bounded && v.kind == Value::Integer && !fitsIn(v.integer, t.lowest, t.highest)) outOfRange(entry, t);
                 result = static_cast<int>(integer(entry, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
                 break;
+            }
             case QMetaType::Double: result = floatingPoint<double>(entry); break;
             case QMetaType::Float: result = floatingPoint<float>(entry); break;
             case QMetaType::QString:

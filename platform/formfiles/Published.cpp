@@ -23,7 +23,20 @@ struct PublishedClass {
     QHash<QString, QMetaProperty> byName;
     QSet<QByteArray> alwaysStored;
     QHash<QByteArray, QByteArray> storedUnless; // property -> the flag that leaves it out
+    QHash<QByteArray, std::pair<qint64, qint64>> ranges; // property -> lowest and highest number
 };
+
+// "lowest,highest", or nothing when it is not two numbers in order: a mistake in the class,
+// which then names no range rather than one that refuses every number.
+std::optional<std::pair<qint64, qint64>> parseRange(const QByteArray& text)
+{
+    const QList<QByteArray> ends = text.split(',');
+    if (ends.size() != 2) return std::nullopt;
+    bool lowOk = false, highOk = false;
+    const qint64 low = ends[0].trimmed().toLongLong(&lowOk), high = ends[1].trimmed().toLongLong(&highOk);
+    if (!lowOk || !highOk || low > high) return std::nullopt;
+    return std::pair(low, high);
+}
 
 PublishedClass describe(const QMetaObject& meta)
 {
@@ -38,6 +51,8 @@ PublishedClass describe(const QMetaObject& meta)
             for (const QByteArray& name : QByteArray(info.value()).split(',')) last.insert(name);
         else if (key.startsWith("StoredUnless:"))
             c.storedUnless.insert(key.mid(qstrlen("StoredUnless:")), QByteArray(info.value()));
+        else if (key.startsWith("Range:"))
+            if (const auto range = parseRange(QByteArray(info.value()))) c.ranges.insert(key.mid(qstrlen("Range:")), *range);
     }
     QList<QMetaProperty> trailing;
     for (int i = 0; i < meta.propertyCount(); ++i) {
@@ -174,6 +189,14 @@ QMetaProperty StoredUnlessFlag(const QMetaObject& meta, const QMetaProperty& pro
 {
     const QByteArray* flag = unlessFlagName(meta, property);
     return flag ? meta.property(meta.indexOfProperty(flag->constData())) : QMetaProperty();
+}
+
+std::optional<std::pair<qint64, qint64>> PublishedRange(const QMetaObject& meta, const QMetaProperty& property)
+{
+    const auto& ranges = published(meta).ranges;
+    const auto it = ranges.constFind(QByteArray::fromRawData(property.name(), qstrlen(property.name())));
+    if (it == ranges.constEnd()) return std::nullopt;
+    return *it;
 }
 
 bool IsAlwaysStored(const QMetaObject& meta, const char* property)

@@ -2,13 +2,17 @@
 // What form files store of an object: its published properties (Qt's own properties
 // start in lower case, ours in upper case), in declaration order, base classes first;
 // except that the names a class lists in Q_CLASSINFO("PublishedLast", "A,B") come after
-// every published property of its descendants, in their declaration order.
+// every published property of its descendants, in their declaration order.  A class may
+// name the numbers an integer property takes (Q_CLASSINFO("Range:Alpha", "0,255")), which
+// form files hold a file to.
 
 #include "ZelvoPlatformExport.h"
 
 #include <QList>
 #include <QMetaProperty>
 #include <QVariant>
+#include <optional>
+#include <utility>
 
 class QObject;
 
@@ -42,6 +46,11 @@ ZELVO_PLATFORM_EXPORT TStoredKind StoredKindOf(const QMetaProperty& property);
 ZELVO_PLATFORM_EXPORT bool IsStoredConditionally(const QMetaObject& meta, const QMetaProperty& property);
 /// The class's flag property that leaves the property out when set, or an invalid one.
 ZELVO_PLATFORM_EXPORT QMetaProperty StoredUnlessFlag(const QMetaObject& meta, const QMetaProperty& property);
+
+/// The numbers the class lets an integer property take (Q_CLASSINFO "Range:<property>",
+/// "lowest,highest"), or nothing when it names none.
+ZELVO_PLATFORM_EXPORT std::optional<std::pair<qint64, qint64>> PublishedRange(const QMetaObject& meta,
+                                                                              const QMetaProperty& property);
 
 /// Whether the class marks the property as having no stored default.
 ZELVO_PLATFORM_EXPORT bool IsAlwaysStored(const QMetaObject& meta, const char* property);

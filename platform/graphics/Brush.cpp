@@ -2,9 +2,25 @@
 
 namespace Zelvo {
 
+void TBrush::SetAlpha(int alpha)
+{
+    if (alpha < 0 || alpha > 255) return;
+    Update(m_alpha, alpha);
+}
+
+void TBrush::AssignQColor(const QColor& color)
+{
+    const TColor plain = QColorToColor(color);
+    const int alpha = color.alpha();
+    if (plain == m_color && alpha == m_alpha) return;
+    m_color = plain;
+    m_alpha = alpha;
+    Changed();
+}
+
 bool TBrush::SameAs(const TBrush& other) const
 {
-    return m_color == other.m_color && m_style == other.m_style;
+    return m_color == other.m_color && m_style == other.m_style && m_alpha == other.m_alpha;
 }
 
 void TBrush::Assign(const TBrush& source)
@@ -12,6 +28,7 @@ void TBrush::Assign(const TBrush& source)
     if (&source == this || SameAs(source)) return;
     m_color = source.m_color;
     m_style = source.m_style;
+    m_alpha = source.m_alpha;
     Changed();
 }
 

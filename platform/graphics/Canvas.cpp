@@ -91,6 +91,15 @@ PixelBox pixelBox(int x1, int y1, int x2, int y2)
 
 int penPixels(const TPen& pen) { return std::max(1, pen.Width()); }
 
+// The colour a pen or brush draws with in the pen mode.  Copy mode blends it by its alpha; a
+// raster operation combines colour bits, which Qt would take premultiplied by the alpha, so
+// it gets the opaque colour.
+template <typename Style>
+QColor drawnColor(const Style& style, TPenMode mode)
+{
+    return mode == pmCopy ? style.ToQColor() : ColorToQColor(style.Color());
+}
+
 // A canvas coordinate moved to the nearest device pixel edge.
 qreal snapped(qreal v, qreal ratio) { return std::round(v * ratio) / ratio; }
 
@@ -119,7 +128,7 @@ void setBrushIfChanged(QPainter& painter, const QBrush& brush)
 // 1-pixel pen is cosmetic so that it stays one device pixel.
 void setPenIfChanged(QPainter& painter, const TPen& canvasPen, qreal deviceRatio)
 {
-    const QColor color = ColorToQColor(canvasPen.Color());
+    const QColor color = drawnColor(canvasPen, canvasPen.Mode());
     const Qt::PenStyle style = qtPenStyle(canvasPen.Style());
     const int width = penPixels(canvasPen);
     const bool cosmetic = width == 1 && deviceRatio == 1;
@@ -144,11 +153,11 @@ void setOutlineAndFill(QPainter& painter, const TPen& pen, const QBrush& fill, q
     painter.setCompositionMode(compositionFor(pen.Mode()));
 }
 
-// Fills r with brush, in the painter's composition mode.  A solid brush goes to fillRect:
-// the same pixels as a drawn rectangle, without a QBrush for it or a pen change.
-void fillWithBrush(QPainter& painter, const QRect& r, const TBrush& brush)
+// Fills r with brush, in the painter's composition mode, that of mode.  A solid brush goes
+// to fillRect: the same pixels as a drawn rectangle, without a QBrush for it or a pen change.
+void fillWithBrush(QPainter& painter, const QRect& r, const TBrush& brush, TPenMode mode)
 {
-    const QColor color = ColorToQColor(brush.Color());
+    const QColor color = drawnColor(brush, mode);
     if (brush.Style() == bsSolid) {
         painter.fillRect(r, color);
         return;
@@ -158,11 +167,12 @@ void fillWithBrush(QPainter& painter, const QRect& r, const TBrush& brush)
     painter.drawRect(r);
 }
 
-// A small box with a 1-pixel solid outline and a solid fill, both opaque and drawn over
-// what is there: the outline colour over the whole box and the fill over its inside give
-// the same pixels in two fills instead of five.  On a large box the doubled fill would
-// cost more than the calls it saves; a clip of the caller's own may be antialiased, and
-// its edge pixels would show both colours.  Whether it drew the box.
+// A small box with a 1-pixel solid outline and a solid fill, both opaque (a translucent
+// fill would show the outline under it) and drawn over what is there: the outline colour
+// over the whole box and the fill over its inside give the same pixels in two fills instead
+// of five.  On a large box the doubled fill would cost more than the calls it saves; a clip
+// of the caller's own may be antialiased, and its edge pixels would show both colours.
+// Whether it drew the box.
 bool overdrawSmallBox(QPainter& painter, const QRect& box, const TPen& pen, const TBrush& brush)
 {
     constexpr int kSmallArea = 32 * 32;
@@ -170,7 +180,7 @@ bool overdrawSmallBox(QPainter& painter, const QRect& box, const TPen& pen, cons
         brush.Style() != bsSolid || box.width() <= 2 || box.height() <= 2 ||
         box.width() > kSmallArea / box.height() || painter.opacity() != 1 || painter.hasClipping())
         return false;
-    const QColor outline = ColorToQColor(pen.Color()), fill = ColorToQColor(brush.Color());
+    const QColor outline = pen.ToQColor(), fill = brush.ToQColor();
     if (outline.alpha() != 255 || fill.alpha() != 255) return false;
     painter.fillRect(box, outline);
     painter.fillRect(box.adjusted(1, 1, -1, -1), fill);
@@ -262,7 +272,7 @@ void TCanvas::applyPen() const
 
 QBrush TCanvas::qtBrush() const
 {
-    return QBrush(ColorToQColor(m_brush.Color()), qtBrushStyle(m_brush.Style()));
+    return QBrush(drawnColor(m_brush, m_pen.Mode()), qtBrushStyle(m_brush.Style()));
 }
 
 // The brush with no pen, in the pen mode.
@@ -291,7 +301,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         const int inset = outline ? 1 : 0;
         if (box.w > 2 * inset && box.h > 2 * inset)
             fillWithBrush(*m_painter, QRect(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset),
-                          m_brush);
+                          m_brush, m_pen.Mode());
     }
     if (!outline) return;
     if (pw == 1 && box.w > 1 && box.h > 1 && qtPenStyle(m_pen.Style()) == Qt::SolidLine) {
@@ -376,7 +386,7 @@ void TCanvas::scaledRectangle(int x, int y, int w, int h, qreal ratio)
 // Four strips that meet without overlapping, so that a raster pen mode touches each once.
 void TCanvas::fillOutlineBand(const QRectF& outer, qreal thickness)
 {
-    const QColor color = ColorToQColor(m_pen.Color());
+    const QColor color = drawnColor(m_pen, m_pen.Mode());
     const qreal l = outer.left(), t = outer.top(), w = outer.width(), h = outer.height();
     m_painter->fillRect(QRectF(l, t, w, thickness), color);
     m_painter->fillRect(QRectF(l, t + h - thickness, w, thickness), color);
@@ -428,7 +438,7 @@ void TCanvas::FillRect(const TRect& r)
     const PixelBox box = pixelBox(r.Left, r.Top, r.Right, r.Bottom);
     if (box.empty()) return;
     m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
-    fillWithBrush(*m_painter, QRect(box.x, box.y, box.w, box.h), m_brush);
+    fillWithBrush(*m_painter, QRect(box.x, box.y, box.w, box.h), m_brush, m_pen.Mode());
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -442,7 +452,7 @@ void TCanvas::LineTo(int x, int y)
         // A level or upright 1-pixel line is a one-pixel-thick span: filled, it costs a
         // fraction of a stroke, and the pen mode still applies.
         m_painter->setCompositionMode(compositionFor(m_pen.Mode()));
-        m_painter->fillRect(levelSpanWithoutEnd(a, b), ColorToQColor(m_pen.Color()));
+        m_painter->fillRect(levelSpanWithoutEnd(a, b), drawnColor(m_pen, m_pen.Mode()));
         return;
     }
     applyPen();
@@ -490,7 +500,7 @@ void TCanvas::TextRect(const TRect& rect, const QString& text)
     const QFontMetrics metrics(qfont());
     const int lineHeight = metrics.height();
     const bool opaque = m_brush.Style() == bsSolid;
-    const QColor background = ColorToQColor(m_brush.Color());
+    const QColor background = m_brush.ToQColor(); // drawn over what is there, whatever the pen mode
 
     m_painter->save();
     m_painter->setClipRect(clip, Qt::IntersectClip);

@@ -5,7 +5,9 @@
 //
 // Rules: Rectangle and Ellipse (X1, Y1, X2, Y2) cover columns X1..X2-1 and rows
 // Y1..Y2-1 with the outline inside; LineTo leaves out its end pixel; the pen mode is a
-// raster operation; hatched brushes leave the background showing.
+// raster operation; hatched brushes leave the background showing.  A pen's or brush's
+// Alpha blends it with what is under it in copy mode (SourceOver); the raster modes combine
+// its opaque colour.
 //
 // On a device with more than one device pixel per pixel (high DPI), a pen is that many
 // device pixels wide, rectangle edges lie on whole device pixels, and ellipses and

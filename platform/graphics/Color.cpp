@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -93,6 +94,14 @@ QColor ColorToQColor(TColor color)
         return applicationPalette().color(e.group, e.role);
     }
     return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
+}
+
+QColor ColorToQColor(TColor color, int alpha)
+{
+    QColor qt = ColorToQColor(color);
+    alpha = std::clamp(alpha, 0, 255);
+    if (alpha != 255) qt.setAlpha((qt.alpha() * alpha + 127) / 255);
+    return qt;
 }
 
 TColor QColorToColor(const QColor& color)

@@ -55,6 +55,10 @@ constexpr TColor RGBColor(int r, int g, int b) { return TColor((b & 0xFF) << 16 
 
 /// The colour as Qt draws it.  clNone gives a transparent colour; clDefault the window text colour.
 ZELVO_PLATFORM_EXPORT QColor ColorToQColor(TColor color);
+/// The same with an opacity of 0 (transparent) to 255 (opaque; a number beyond is taken as the
+/// nearer end), which scales the colour's own: clNone stays transparent, and a palette colour
+/// may have an alpha of its own.
+ZELVO_PLATFORM_EXPORT QColor ColorToQColor(TColor color, int alpha);
 /// The plain colour of a Qt colour's red, green and blue (alpha dropped).
 ZELVO_PLATFORM_EXPORT TColor QColorToColor(const QColor& color);
 

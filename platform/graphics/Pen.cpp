@@ -8,10 +8,26 @@ void TPen::SetWidth(int width)
     Update(m_width, width);
 }
 
+void TPen::SetAlpha(int alpha)
+{
+    if (alpha < 0 || alpha > 255) return;
+    Update(m_alpha, alpha);
+}
+
+void TPen::AssignQColor(const QColor& color)
+{
+    const TColor plain = QColorToColor(color);
+    const int alpha = color.alpha();
+    if (plain == m_color && alpha == m_alpha) return;
+    m_color = plain;
+    m_alpha = alpha;
+    Changed();
+}
+
 bool TPen::SameAs(const TPen& other) const
 {
     return m_color == other.m_color && m_mode == other.m_mode && m_style == other.m_style &&
-           m_width == other.m_width;
+           m_width == other.m_width && m_alpha == other.m_alpha;
 }
 
 void TPen::Assign(const TPen& source)
@@ -21,6 +37,7 @@ void TPen::Assign(const TPen& source)
     m_mode = source.m_mode;
     m_style = source.m_style;
     m_width = source.m_width;
+    m_alpha = source.m_alpha;
     Changed();
 }
 

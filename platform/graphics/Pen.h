@@ -1,6 +1,7 @@
 #pragma once
-// TPen: colour, width, line style and raster mode of outlines and lines.
-// A new pen is black, solid, 1 pixel wide, in copy mode; a negative width is refused.
+// TPen: colour, width, line style and raster mode of outlines and lines, and an opacity
+// beside the colour, which TColor has no room for.  A new pen is black, opaque, solid,
+// 1 pixel wide, in copy mode; a negative width or an alpha outside 0..255 is refused.
 
 #include "Color.h"
 #include "GraphicsObject.h"
@@ -16,11 +17,14 @@ class ZELVO_PLATFORM_EXPORT TPen : public TGraphicsObject {
     Q_PROPERTY(Zelvo::Platform::TPenMode Mode READ Mode WRITE SetMode)
     Q_PROPERTY(Zelvo::Platform::TPenStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Alpha READ Alpha WRITE SetAlpha)
+    // Form files refuse a number outside it, naming the line.
+    Q_CLASSINFO("Range:Alpha", "0,255")
 public:
-    /// Creates a black, solid, 1-pixel pen in copy mode.
+    /// Creates a black, opaque, solid, 1-pixel pen in copy mode.
     TPen() = default;
 
-    /// @{ The line colour.
+    /// @{ The line colour; setting it leaves Alpha as it is.
     TColor Color() const { return m_color; }
     void SetColor(TColor color) { Update(m_color, color); }
     /// @}
@@ -36,6 +40,18 @@ public:
     int Width() const { return m_width; }
     void SetWidth(int width);
     /// @}
+    /// @{ The line's opacity, from 0 (transparent) to 255 (opaque, the default); a number
+    /// outside is refused.  Copy mode blends the line with what is under it; the raster
+    /// modes combine the opaque colour.
+    int Alpha() const { return m_alpha; }
+    void SetAlpha(int alpha);
+    /// @}
+    /// @{ The colour with its opacity, as Qt draws it (a system colour resolved through the
+    /// palette); assigning a QColor takes its red, green, blue and alpha, with one change
+    /// notification.
+    QColor ToQColor() const { return ColorToQColor(m_color, m_alpha); }
+    void AssignQColor(const QColor& color);
+    /// @}
 
     /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TPen& source);
@@ -47,6 +63,7 @@ private:
     TPenMode m_mode = pmCopy;
     TPenStyle m_style = psSolid;
     int m_width = 1;
+    int m_alpha = 255;
 };
 
 } // namespace Zelvo

@@ -6,11 +6,12 @@ import gc
 import pytest
 from PyQt6 import sip
 from PyQt6.QtCore import QPoint, QRect, Qt
+from PyQt6.QtGui import QColor
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QWidget
 
 import zelvo
-from conftest import KINDS
+from conftest import BACKGROUND, KINDS
 
 
 def made_in_python(kind, parent):
@@ -59,6 +60,22 @@ def test_pen_colour_is_painted(window, kind):
     outline = pixels_of(window, red)
     assert outline >= 2 * 80
     assert outline < 120 * 80 / 2
+
+
+@pytest.mark.parametrize("alpha", [0x60, 255, 0])
+def test_translucent_fill_blends(window, alpha):
+    shape = zelvo.TZelvoRect(window)
+    shape.SetBounds(20, 20, 100, 80)
+    shape.show()
+    fill = QColor(0xF0, 0x80, 0x10, alpha)
+    shape.setProperty("normalBrushColor", fill)  # as Qt Designer sets it
+    assert shape.property("normalBrushColor") == fill
+    assert shape.NormalBrush().Alpha() == alpha
+    got = window.grab().toImage().pixelColor(70, 60)
+    for have, source, under in [(got.red(), fill.red(), BACKGROUND.red()),
+                                (got.green(), fill.green(), BACKGROUND.green()),
+                                (got.blue(), fill.blue(), BACKGROUND.blue())]:
+        assert abs(have - (source * alpha + under * (255 - alpha)) / 255) <= 1
 
 
 def drag(window, grab, target):

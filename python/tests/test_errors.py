@@ -42,6 +42,15 @@ def test_bad_form_text_raises_with_its_line(app):
     assert isinstance(raised.value, zelvo.ZelvoError)
 
 
+@pytest.mark.parametrize("alpha", [256, -1])
+def test_alpha_out_of_range_raises_with_its_line(app, alpha):
+    text = f"object shape: TZelvoRect\n  NormalBrush.Alpha = 128\n  NormalPen.Alpha = {alpha}\nend\n"
+    with pytest.raises(zelvo.FormError) as raised:
+        zelvo.ReadComponent(text)
+    assert raised.value.line == 3
+    assert f"{alpha} is not in 0 to 255" in str(raised.value)
+
+
 def test_read_into_leaves_nothing_half_done(app):
     shape = zelvo.TZelvoSquare()
     with pytest.raises(zelvo.FormError):

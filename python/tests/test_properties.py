@@ -89,6 +89,26 @@ def test_owned_objects_round_trip(app):
     assert copy.ActiveDisplayFont().ToQFont().pixelSize() == 16  # 12 points at 96 pixels per inch
 
 
+@pytest.mark.parametrize("owned", ["NormalPen", "ActiveBoxPen", "NormalBrush", "ActiveBoxBrush"])
+def test_alpha_beside_the_colour(app, owned):
+    shape = zelvo.TZelvoRect()
+    style = getattr(shape, owned)()
+    assert style.Alpha() == 255
+    assert f"{owned}.Alpha" not in zelvo.WriteComponent(shape)  # opaque is not stored
+    style.SetAlpha(128)
+    style.SetColor(zelvo.clRed)  # a TColor leaves the alpha
+    assert style.Alpha() == 128
+    assert style.ToQColor() == QColor(255, 0, 0, 128)
+    with pytest.raises(ValueError):
+        style.SetAlpha(256)
+    assert style.Alpha() == 128
+    style.AssignQColor(QColor(1, 2, 3, 40))
+    assert (style.Color(), style.Alpha()) == (zelvo.RGBColor(1, 2, 3), 40)
+    text = zelvo.WriteComponent(shape)
+    assert f"  {owned}.Alpha = 40\n" in text
+    assert getattr(zelvo.ReadComponent(text), owned)().Alpha() == 40
+
+
 def test_owned_object_keeps_its_control_alive(app):
     shape = zelvo.TZelvoSquare()
     control = weakref.ref(shape)
