@@ -401,6 +401,17 @@ void EditorApiTest::optionsHoldTogether_data()
         s->SetAspectRatio(2);
         s->SetBoundsFilter([](const QRect& r, const TZelvoGesture&) { return r.adjusted(0, 0, 7, 0); });
     };
+    // The filter keeps the shape right of x = 103, whatever the other rules propose: applied
+    // as it returns it.
+    const auto thenFiltered = [](Setup first) -> Setup {
+        return [first](ShapeTestHost& host, TZelvoSizingShape* s) {
+            first(host, s);
+            s->SetBoundsFilter([](const QRect& r, const TZelvoGesture&) {
+                return r.left() < 103 ? r.translated(103 - r.left(), 0) : r;
+            });
+        };
+    };
+    const Setup qtLimits = [](ShapeTestHost&, TZelvoSizingShape* s) { s->setMaximumSize(150, 150); };
     const auto none = Qt::KeyboardModifiers();
     const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
     const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
@@ -416,6 +427,15 @@ void EditorApiTest::optionsHoldTogether_data()
     QTest::newRow("equal sides x sibling, no stray guide") << shapeFactory<TZelvoSquare>() << siblingAt300 << QPoint(197, 120) << none << QRect(100, 100, 160, 160) << 0;
     QTest::newRow("rect x sibling, the guide") << shapeFactory<TZelvoRect>() << siblingAt300 << QPoint(197, 120) << none << QRect(100, 100, 200, 120) << 1;
     QTest::newRow("filter after the ratio") << shapeFactory<TZelvoRect>() << ratio2Filtered << QPoint(160, 90) << none << QRect(100, 100, 167, 80) << 0;
+    QTest::newRow("filter x parent") << shapeFactory<TZelvoRect>() << thenFiltered(inParent) << QPoint(1400, 1300) << shift << QRect(103, 100, 800, 800) << 0;
+    QTest::newRow("filter x equal sides x grid") << shapeFactory<TZelvoSquare>() << thenFiltered(grid8) << QPoint(131, 120) << none << QRect(103, 100, 124, 124) << 0;
+    QTest::newRow("filter x Qt's limits") << shapeFactory<TZelvoRect>() << thenFiltered(qtLimits) << QPoint(300, 300) << none << QRect(103, 100, 150, 150) << 0;
+    // The guide follows the applied bounds: the filter took the edge off the sibling's line.
+    const Setup siblingThenNarrow = [siblingAt300](ShapeTestHost& host, TZelvoSizingShape* s) {
+        siblingAt300(host, s);
+        s->SetBoundsFilter([](const QRect& r, const TZelvoGesture&) { return QRect(r.topLeft(), QSize(std::min(r.width(), 198), r.height())); });
+    };
+    QTest::newRow("filter x sibling") << shapeFactory<TZelvoRect>() << siblingThenNarrow << QPoint(197, 120) << none << QRect(100, 100, 198, 120) << 0;
 }
 
 // Each rule keeps what the rules before it guarantee, up to the filter.
@@ -443,6 +463,10 @@ void EditorApiTest::optionsHoldTogether()
     int visible = 0;
     for (QWidget* w : host.window.findChildren<QWidget*>(QStringLiteral("qt_zelvo_snap_guide"))) visible += w->isVisible();
     QCOMPARE(visible, guides);
+    // What the user sees: the guide's colour down the sibling's edge, above the shape too.
+    const QColor highlight = shape->palette().color(QPalette::Highlight);
+    const QImage column = host.window.grab(QRect(300, 0, 1, 900)).toImage();
+    QCOMPARE(column.pixelColor(0, 50) == highlight, guides > 0);
     QTest::mouseRelease(window, Qt::LeftButton, modifiers, target);
 }
 
