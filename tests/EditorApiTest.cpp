@@ -62,9 +62,7 @@ void EditorApiTest::gestureOfAMouseDrag_data()
     QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<QPoint>("grab");
     QTest::addColumn<int>("zone");
-    for (const auto& [kind, make] : std::initializer_list<std::pair<const char*, ShapeFactory>>{
-             {"rect", shapeFactory<TZelvoRect>()}, {"square", shapeFactory<TZelvoSquare>()},
-             {"circ", shapeFactory<TZelvoCirc>()}, {"ellipse", shapeFactory<TZelvoEllipse>()}}) {
+    for (const auto& [kind, make] : shapeKinds()) {
         QTest::addRow("%s body", kind) << make << QPoint(50, 50) << int(hzBody);
         const bool corners = qstrcmp(kind, "ellipse") != 0;
         const bool edges = qstrcmp(kind, "rect") == 0 || !corners;

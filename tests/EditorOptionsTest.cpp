@@ -111,10 +111,7 @@ private:
 void EditorOptionsTest::kinds_data()
 {
     QTest::addColumn<ShapeFactory>("make");
-    QTest::newRow("rect") << shapeFactory<TZelvoRect>();
-    QTest::newRow("square") << shapeFactory<TZelvoSquare>();
-    QTest::newRow("circ") << shapeFactory<TZelvoCirc>();
-    QTest::newRow("ellipse") << shapeFactory<TZelvoEllipse>();
+    for (const auto& [kind, make] : shapeKinds()) QTest::newRow(kind) << make;
 }
 
 void EditorOptionsTest::gestureSignals_data()
@@ -551,10 +548,7 @@ void EditorOptionsTest::otherButtonsDuringDrag_data()
         QTest::addRow("%s right", kind) << make << Qt::RightButton;
         QTest::addRow("%s middle", kind) << make << Qt::MiddleButton;
     };
-    rows("rect", shapeFactory<TZelvoRect>());
-    rows("square", shapeFactory<TZelvoSquare>());
-    rows("circ", shapeFactory<TZelvoCirc>());
-    rows("ellipse", shapeFactory<TZelvoEllipse>());
+    for (const auto& [kind, make] : shapeKinds()) rows(kind, make);
 }
 
 // A right or middle click during a left drag neither starts nor finishes a gesture; the
@@ -599,10 +593,7 @@ void EditorOptionsTest::dragEndedEarlyStaysEnded_data()
         QTest::addRow("%s hide", kind) << make << "hide" << dragged;
         QTest::addRow("%s disable", kind) << make << "disable" << dragged;
     };
-    rows("rect", shapeFactory<TZelvoRect>());
-    rows("square", shapeFactory<TZelvoSquare>());
-    rows("circ", shapeFactory<TZelvoCirc>());
-    rows("ellipse", shapeFactory<TZelvoEllipse>());
+    for (const auto& [kind, make] : shapeKinds()) rows(kind, make);
 }
 
 // Escape, hiding or disabling ends a drag with one sizingFinished; a right click before

@@ -120,14 +120,6 @@ const QList<QPair<const char*, Trigger>>& triggers()
     return list;
 }
 
-const QList<QPair<const char*, ShapeFactory>>& kinds()
-{
-    static const QList<QPair<const char*, ShapeFactory>> list{
-        {"rect", shapeFactory<TZelvoRect>()}, {"square", shapeFactory<TZelvoSquare>()},
-        {"circ", shapeFactory<TZelvoCirc>()}, {"ellipse", shapeFactory<TZelvoEllipse>()}};
-    return list;
-}
-
 } // namespace
 
 // Takes the mouse from the control mid-drag (or gives it back), with a dialog at hand.
@@ -165,7 +157,7 @@ private:
 void GestureSafetyTest::kinds_data()
 {
     QTest::addColumn<ShapeFactory>("make");
-    for (const auto& [name, make] : kinds()) QTest::newRow(name) << make;
+    for (const auto& [name, make] : shapeKinds()) QTest::newRow(name) << make;
 }
 
 // Every handler and signal against every gesture that raises it, on each kind: the control
@@ -187,7 +179,7 @@ void GestureSafetyTest::handlerActsOnItsControl_data()
         {"sizingFinished", {"body drag", "box drag", "key move", "key resize", "escape", "lost release"}},
     };
     const QList<QPair<const char*, Act>> acts{{"delete", Act::Delete}, {"hide", Act::Hide}, {"reparent", Act::Reparent}};
-    for (const auto& [kind, make] : kinds())
+    for (const auto& [kind, make] : shapeKinds())
         for (const auto& [hookName, hook] : hooks())
             for (const auto& [triggerName, trigger] : triggers()) {
                 if (!raisedBy.value(hookName).contains(triggerName)) continue;
@@ -273,7 +265,7 @@ void GestureSafetyTest::inputLostEndsTheGesture_data()
     QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<LoseInput>("lose");
     QTest::addColumn<LoseInput>("regain");
-    for (const auto& [kind, make] : kinds())
+    for (const auto& [kind, make] : shapeKinds())
         for (const auto& [how, lose, regain] : inputLosses())
             QTest::addRow("%s, %s", kind, how) << make << lose << regain;
 }
@@ -490,7 +482,7 @@ void GestureSafetyTest::extremeBoxSize_data()
 {
     QTest::addColumn<ShapeFactory>("make");
     QTest::addColumn<int>("boxSize");
-    for (const auto& [kind, make] : kinds())
+    for (const auto& [kind, make] : shapeKinds())
         for (int size : {INT_MAX, INT_MIN, INT_MAX / 2 + 1})
             QTest::addRow("%s, %d", kind, size) << make << size;
 }

@@ -7,6 +7,10 @@
 #include "TestControls.h"
 
 #include <GraphicControl.h>
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
+#include <ZelvoSquare.h>
 
 #include <QMetaProperty>
 #include <QStringList>
@@ -108,6 +112,15 @@ ShapeFactory shapeFactory()
     return [](ShapeTestHost& host, int left, int top, int width, int height) -> TZelvoSizingShape* {
         return host.create<Control>(left, top, width, height);
     };
+}
+
+// The four kinds by name, for tables that run one case on each.
+inline const QList<QPair<const char*, ShapeFactory>>& shapeKinds()
+{
+    static const QList<QPair<const char*, ShapeFactory>> kinds{
+        {"rect", shapeFactory<TZelvoRect>()}, {"square", shapeFactory<TZelvoSquare>()},
+        {"circ", shapeFactory<TZelvoCirc>()}, {"ellipse", shapeFactory<TZelvoEllipse>()}};
+    return kinds;
 }
 
 Q_DECLARE_METATYPE(ShapeFactory)

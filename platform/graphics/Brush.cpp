@@ -10,12 +10,7 @@ void TBrush::SetAlpha(int alpha)
 
 void TBrush::AssignQColor(const QColor& color)
 {
-    const TColor plain = QColorToColor(color);
-    const int alpha = color.alpha();
-    if (plain == m_color && alpha == m_alpha) return;
-    m_color = plain;
-    m_alpha = alpha;
-    Changed();
+    Update(m_color, QColorToColor(color), m_alpha, color.alpha());
 }
 
 bool TBrush::SameAs(const TBrush& other) const

@@ -43,6 +43,15 @@ protected:
         field = value;
         Changed();
     }
+    /// Stores two values together, with one notification when either differs.
+    template <typename A, typename B>
+    void Update(A& first, const A& a, B& second, const B& b)
+    {
+        if (first == a && second == b) return;
+        first = a;
+        second = b;
+        Changed();
+    }
 };
 
 } // namespace Zelvo

@@ -16,12 +16,7 @@ void TPen::SetAlpha(int alpha)
 
 void TPen::AssignQColor(const QColor& color)
 {
-    const TColor plain = QColorToColor(color);
-    const int alpha = color.alpha();
-    if (plain == m_color && alpha == m_alpha) return;
-    m_color = plain;
-    m_alpha = alpha;
-    Changed();
+    Update(m_color, QColorToColor(color), m_alpha, color.alpha());
 }
 
 bool TPen::SameAs(const TPen& other) const
