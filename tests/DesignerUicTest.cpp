@@ -63,6 +63,7 @@ void DesignerUicTest::setsWhatTheFormSays()
     QCOMPARE(rect->BoxPos(), dbpOutside);
     QVERIFY(rect->DisplayInfo());
     QCOMPARE(rect->CenterMark(), cmCustom);
+    QCOMPARE(rect->EnabledBoxes(), TZelvoBoxes(TZelvoBox::hzTopLeft) | TZelvoBox::hzBottomRight);
     QCOMPARE(rect->NormalPen()->Color(), clRed);
     QCOMPARE(rect->NormalPen()->Style(), psDash);
     QCOMPARE(rect->NormalPen()->Width(), 3);
