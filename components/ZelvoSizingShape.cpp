@@ -187,7 +187,7 @@ void TZelvoSizingShape::SetEnabledBoxes(TZelvoBoxes boxes)
 
 void TZelvoSizingShape::SetBoundsFilter(TBoundsFilter filter)
 {
-    m_boundsFilter = filter ? std::make_unique<TBoundsFilter>(std::move(filter)) : nullptr;
+    m_boundsFilter = filter ? std::make_shared<const TBoundsFilter>(std::move(filter)) : nullptr;
 }
 
 void TZelvoSizingShape::StyleChanged(TGraphicsObject*)
@@ -517,12 +517,7 @@ void TZelvoSizingShape::dragBody(int x, int y)
         top = sat(e.top);
     }
     const QPointer<TZelvoSizingShape> alive(this);
-    if (m_boundsFilter) {
-        const Bounds b = filtered(left, top, Width(), Height());
-        applyStep(b.left, b.top, b.width, b.height);
-    } else {
-        applyStep(left, top, Width(), Height());
-    }
+    applyFiltered(left, top, Width(), Height());
     if (alive) showGuidesOn(m_guides.get(), edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
@@ -641,20 +636,25 @@ void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
         top = Top();
         height = Height();
     }
-    if (m_boundsFilter) {
-        const Bounds b = filtered(left, top, width, height);
-        applyStep(b.left, b.top, b.width, b.height);
-        return;
-    }
-    applyStep(left, top, width, height);
+    applyFiltered(left, top, width, height);
 }
 
-// The filter sees the proposal as a widget could hold it; its answer is read in 64 bits, so
-// that any rectangle it returns is safe.
-TZelvoSizingShape::Bounds TZelvoSizingShape::filtered(i64 left, i64 top, i64 width, i64 height) const
+// The filter sees the proposal as a widget could hold it, and its answer is read in 64 bits,
+// so that any rectangle it returns is safe.  It may replace itself or delete the control: it
+// runs on its own reference and a copy of the gesture.
+void TZelvoSizingShape::applyFiltered(i64 left, i64 top, i64 width, i64 height)
 {
-    const QRect r = (*m_boundsFilter)(WidgetRectOf({left, top, width, height}), m_gesture);
-    return {r.left(), r.top(), sat(i64{r.right()} - r.left() + 1), sat(i64{r.bottom()} - r.top() + 1)};
+    if (!m_boundsFilter) {
+        applyStep(sat(left), sat(top), sat(width), sat(height));
+        return;
+    }
+    const std::shared_ptr<const TBoundsFilter> filter = m_boundsFilter;
+    const TZelvoGesture gesture = m_gesture;
+    // The filter may also end the gesture (hiding the control): the step then stops.
+    const StepGuard guard(this);
+    const QRect r = (*filter)(WidgetRectOf({left, top, width, height}), gesture);
+    if (!guard.holds()) return;
+    applyStep(r.left(), r.top(), sat(i64{r.right()} - r.left() + 1), sat(i64{r.bottom()} - r.top() + 1));
 }
 
 // Each changed coordinate through its own setter, in the order left, top, width, height; the
@@ -766,12 +766,7 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
     if (m_keepInParent && parentWidget())
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                         clientEdges(parentWidget()));
-    if (m_boundsFilter) {
-        const Bounds b = filtered(e.left, e.top, Width(), Height());
-        applyStep(b.left, b.top, b.width, b.height);
-        return;
-    }
-    applyStep(sat(e.left), sat(e.top), Width(), Height());
+    applyFiltered(e.left, e.top, Width(), Height());
 }
 
 // As a drag of the bottom-right corner, box or not: the right and bottom edges follow,

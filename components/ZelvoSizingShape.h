@@ -428,7 +428,7 @@ private:
     TZelvoGesture m_gesture;
     double m_aspectRatio = 0;
     std::uint16_t m_enabledBoxes;
-    std::unique_ptr<TBoundsFilter> m_boundsFilter;
+    std::shared_ptr<const TBoundsFilter> m_boundsFilter;
     std::unique_ptr<TZelvoSnapGuides> m_guides;
     // Kept as four numbers: a QRect would form left + width, which may overflow.
     struct Bounds {
@@ -444,8 +444,8 @@ private:
         Bounds bounds;
     };
     std::optional<PointerSeen> m_lastMove;
-    // The bounds the application's filter makes of a proposal.
-    Bounds filtered(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) const;
+    // Applies a proposal as the application's filter, if any, makes it.
+    void applyFiltered(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;

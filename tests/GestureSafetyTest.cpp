@@ -84,6 +84,13 @@ const QList<QPair<const char*, Hook>>& hooks()
         {"sizingFinished", [](TZelvoSizingShape* s, std::function<void()> f) {
              QObject::connect(s, &TZelvoSizingShape::sizingFinished, f);
          }},
+        {"bounds filter", [](TZelvoSizingShape* s, std::function<void()> f) {
+             s->SetBoundsFilter([f](const QRect& proposed, const TZelvoGesture& gesture) {
+                 f();
+                 // What it was given stays readable, whatever became of the control.
+                 return gesture.byKey() ? proposed : proposed.translated(0, 0);
+             });
+         }},
     };
     return list;
 }
@@ -177,6 +184,7 @@ void GestureSafetyTest::handlerActsOnItsControl_data()
         {"boundsChanged", {"body drag", "box drag", "key move", "key resize", "setter", "escape"}},
         {"sizingStarted", {"body drag", "box drag", "key move", "key resize", "escape", "lost release"}},
         {"sizingFinished", {"body drag", "box drag", "key move", "key resize", "escape", "lost release"}},
+        {"bounds filter", {"body drag", "box drag", "key move", "key resize", "escape"}},
     };
     const QList<QPair<const char*, Act>> acts{{"delete", Act::Delete}, {"hide", Act::Hide}, {"reparent", Act::Reparent}};
     for (const auto& [kind, make] : shapeKinds())
@@ -250,6 +258,16 @@ void GestureSafetyTest::handlerEmptiesItsOwnEvent()
     shape->SetWidth(50);
     shape->SetWidth(60);
     QCOMPARE(calls, 1);
+    int filters = 0;
+    shape->SetBoundsFilter([&filters, shape](const QRect& r, const TZelvoGesture&) {
+        shape->SetBoundsFilter(nullptr);
+        ++filters;
+        return r;
+    });
+    shape->SetKeyboardSizing(true);
+    sendKey(shape, Qt::Key_Right);
+    sendKey(shape, Qt::Key_Right);
+    QCOMPARE(filters, 1);
     shape->OnMouseUp = [&replacements, shape](TObject*, TMouseButton, TShiftState, int, int) {
         shape->OnMouseUp = [&replacements](TObject*, TMouseButton, TShiftState, int, int) { replacements += 10; };
         ++replacements;
