@@ -57,7 +57,7 @@ def make_window():
         shape.SetSnapGrid(10)
         shape.SetKeepInParent(True)
         shape.sizingFinished.connect(
-            lambda before, after, shape=shape: status.setText(
+            lambda before, after, gesture, shape=shape: status.setText(
                 f"{type(shape).__name__}: {describe(before)} to {describe(after)}"))
     return window
 
