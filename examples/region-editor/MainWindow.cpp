@@ -7,6 +7,7 @@
 
 #include <ZelvoRect.h>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -26,6 +28,10 @@ namespace {
 
 // A new region's side in image pixels, unless the image is smaller.
 constexpr int NewRegionSide = 100;
+// How far, in image pixels, an inserted region steps down and right from one in its place.
+constexpr int InsertCascade = 16;
+// The region list's least width in screen pixels; more when its columns need it.
+constexpr int RegionDockWidth = 340;
 
 QString nativePath(const QString& fileName)
 {
@@ -114,6 +120,28 @@ void MainWindow::createActions()
         connect(action, &QAction::triggered, this, [this, kind = kind.kind] { insertRegion(kind); });
         m_imageActions << action;
     }
+    // The kind a drag on the bare image draws: one at a time, or none (checking the chosen
+    // one again), when a drag there only clears the selection.
+    insert->addSeparator();
+    auto* drawKinds = new QActionGroup(this);
+    drawKinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const struct {
+        RegionKind kind;
+        const char* name;
+        QString text;
+    } draws[] = {{RegionKind::Rectangle, "drawRectangle", tr("Draw R&ectangles")}, {RegionKind::Square, "drawSquare", tr("Draw S&quares")},
+                 {RegionKind::Circle, "drawCircle", tr("Draw C&ircles")}, {RegionKind::Ellipse, "drawEllipse", tr("Draw E&llipses")}};
+    for (const auto& draw : draws) {
+        QAction* action = newAction(insert, draw.name, draw.text, {});
+        action->setCheckable(true);
+        action->setData(int(draw.kind));
+        drawKinds->addAction(action);
+        m_imageActions << action;
+    }
+    connect(drawKinds, &QActionGroup::triggered, this, [this, drawKinds] {
+        const QAction* chosen = drawKinds->checkedAction();
+        m_canvas->setDrawKind(chosen ? std::optional(RegionKind(chosen->data().toInt())) : std::nullopt);
+    });
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     // Ctrl++ needs Shift on many keyboards; Ctrl+= is the same key without it.
@@ -138,14 +166,48 @@ void MainWindow::createRegionList()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(RegionModel::LabelColumn, QHeaderView::Stretch);
+    // Columns fitted by hand rather than ResizeToContents, which refits (and narrows) them
+    // at every change: a new document fits them afresh, an edit only widens one that has
+    // become too narrow, so that the table does not jump as a region is moved.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    connect(m_model, &RegionModel::modelReset, this, [this] { fitColumns(true); });
+    connect(m_model, &RegionModel::rowsInserted, this, [this] { fitColumns(false); });
+    connect(m_model, &RegionModel::dataChanged, this, [this] { fitColumns(false); });
     m_regionDock = new QDockWidget(tr("Regions"), this);
     m_regionDock->setObjectName("regionList");
     m_regionDock->setWidget(m_table);
     addDockWidget(Qt::RightDockWidgetArea, m_regionDock);
-    // Wide enough for every column at once.
-    resizeDocks({m_regionDock}, {340}, Qt::Horizontal);
+    fitColumns(true);
+    resizeDocks({m_regionDock}, {RegionDockWidth}, Qt::Horizontal);
+}
+
+// As wide as the column's header and its cells' text.
+int MainWindow::columnFit(int column) const
+{
+    // Public in QAbstractItemView, protected in QTableView.
+    const QAbstractItemView* view = m_table;
+    return std::max(view->sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+}
+
+// The last column also takes what room is left.
+void MainWindow::fitColumns(bool shrink)
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int fit = columnFit(column);
+        if (shrink || header->sectionSize(column) < fit) header->resizeSection(column, fit);
+    }
+}
+
+// A document's columns all in view at once, as far as half the window allows; never
+// narrower than the user made the list.
+void MainWindow::fitRegionDock()
+{
+    int columns = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column) columns += columnFit(column);
+    const int wanted = std::max(RegionDockWidth, std::min(columns, width() / 2));
+    if (!m_regionDock->isVisible() || m_regionDock->width() < wanted) resizeDocks({m_regionDock}, {wanted}, Qt::Horizontal);
 }
 
 void MainWindow::createStatusBar()
@@ -228,6 +290,7 @@ void MainWindow::showDocument(const QImage& image, const QString& imagePath, con
     m_imageView->setZoom(1.0);
     m_canvas->setImage(image);
     m_model->reset(image.size(), regions);
+    fitRegionDock();
     m_imagePath = imagePath;
     m_regionsPath = regionsPath;
     setWindowModified(false);
@@ -301,7 +364,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 // ---- regions ----
 
-// In the middle of the part of the image in view.
 void MainWindow::insertRegion(RegionKind kind)
 {
     const QSize imageSize = m_model->imageSize();
@@ -309,11 +371,37 @@ void MainWindow::insertRegion(RegionKind kind)
     if (Regions::hasEqualSides(kind)) size = QSize(1, 1) * std::min(size.width(), size.height());
     QRect rect(QPoint(), size);
     rect.moveCenter(m_imageView->visibleImageRect().center());
-    const int row = m_model->addRegion(kind, Regions::fitted(kind, rect, imageSize));
+    const int row = m_model->addRegion(kind, placeForNewRegion(Regions::fitted(kind, rect, imageSize)));
     if (row < 0) return;
     selection()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // So that the arrow keys nudge it at once.
     m_canvas->regionControl(row)->setFocus();
+}
+
+// In the middle of the part of the image in view, unless a region already has its top-left
+// corner there: then InsertCascade pixels down and right, and again, wrapping round inside
+// the image, to the first place no region starts at, so that inserts never pile up unseen.
+QRect MainWindow::placeForNewRegion(QRect rect) const
+{
+    const QList<Region>& regions = m_model->regions();
+    const auto taken = [&regions](const QPoint& at) {
+        return std::any_of(regions.cbegin(), regions.cend(), [&at](const Region& region) { return region.rect.topLeft() == at; });
+    };
+    const QSize image = m_model->imageSize();
+    // Every place a rect of this size has in the image; the fitted rect starts inside.
+    const int spanX = std::max(1, image.width() - rect.width() + 1), spanY = std::max(1, image.height() - rect.height() + 1);
+    const QPoint middle = rect.topLeft();
+    // n regions take at most n places, so n + 1 steps find a free one unless the wrapping
+    // comes back to a taken place first; the middle is the answer then.
+    for (qsizetype step = 0; step <= regions.size(); ++step) {
+        const qint64 offset = qint64(step) * InsertCascade;
+        const QPoint at(int((middle.x() + offset) % spanX), int((middle.y() + offset) % spanY));
+        if (!taken(at)) {
+            rect.moveTopLeft(at);
+            return rect;
+        }
+    }
+    return rect;
 }
 
 void MainWindow::deleteSelectedRegion()

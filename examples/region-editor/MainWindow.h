@@ -57,6 +57,10 @@ private:
     void showDocument(const QImage& image, const QString& imagePath, const QString& regionsPath, const QList<Region>& regions);
     void showError(const QString& what, const QString& why);
     void insertRegion(RegionKind kind);
+    QRect placeForNewRegion(QRect rect) const;
+    int columnFit(int column) const;
+    void fitColumns(bool shrink);
+    void fitRegionDock();
     void deleteSelectedRegion();
     void updateTitle();
     void updateActions();

@@ -5,10 +5,22 @@
 
 #include <ZelvoRect.h>
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A drawing drag shorter than this, in screen pixels both ways, is taken for a click.
+constexpr int MinimumDrawDrag = 4;
+
+} // namespace
 
 using Zelvo::TZelvoGesture;
 using Zelvo::TZelvoSizingShape;
@@ -44,6 +56,15 @@ void RegionCanvas::setSnapToGrid(bool on)
 {
     m_snapToGrid = on;
     for (TZelvoSizingShape* control : std::as_const(m_controls)) applySnapGrid(control);
+}
+
+void RegionCanvas::setDrawKind(std::optional<RegionKind> kind)
+{
+    m_drawKind = kind;
+    if (kind)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
 }
 
 // The controls snap in their parent's pixels; the zoom levels make the grid a whole number.
@@ -155,6 +176,87 @@ QRect RegionCanvas::imageRectFrom(const QRect& canvasRect, const Region& region)
     return Regions::fitted(region.kind, rect, m_image.size());
 }
 
+// ---- the arrow keys on the selected region ----
+
+// One key is one image pixel (Ctrl: ten) at any zoom, or the next grid line while snapping:
+// the control's own step is a screen pixel, which the zoom turns into none or several.
+// Shift resizes by the bottom-right corner as the control does, equal sides together.
+// The region stays in the image and at the minimum size; a step that cannot be taken is
+// none.  Keys during a mouse drag are the drag's, and stay with the control.
+bool RegionCanvas::keyStep(int row, const QKeyEvent* event)
+{
+    if (!m_controls.at(row)->KeyboardSizing() || QApplication::mouseButtons() != Qt::NoButton) return false;
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+    }
+    const int steps = event->modifiers().testFlag(Qt::ControlModifier) ? 10 : 1;
+    const Region& region = m_model->region(row);
+    const QSize image = m_model->imageSize();
+    QRect rect = region.rect;
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        const bool equalSides = Regions::hasEqualSides(region.kind);
+        if (equalSides) dx = dy = dx + dy;
+        int width = std::clamp(steppedEdge(rect.x() + rect.width(), dx, steps) - rect.x(), Regions::MinimumSide,
+                               std::max(Regions::MinimumSide, image.width() - rect.x()));
+        int height = std::clamp(steppedEdge(rect.y() + rect.height(), dy, steps) - rect.y(), Regions::MinimumSide,
+                                std::max(Regions::MinimumSide, image.height() - rect.y()));
+        if (equalSides) width = height = std::min(width, height);
+        rect.setSize(QSize(width, height));
+    } else {
+        rect.moveTo(std::clamp(steppedEdge(rect.x(), dx, steps), 0, std::max(0, image.width() - rect.width())),
+                    std::clamp(steppedEdge(rect.y(), dy, steps), 0, std::max(0, image.height() - rect.height())));
+    }
+    m_model->changeRegionRect(row, rect, RegionModel::Change::KeyStep);
+    return true;
+}
+
+// An edge moved steps image pixels that way, or steps grid lines on while snapping.
+int RegionCanvas::steppedEdge(int edge, int direction, int steps) const
+{
+    if (direction == 0) return edge;
+    if (!m_snapToGrid) return edge + direction * steps;
+    const int below = int(std::floor(double(edge) / GridSpacing)) * GridSpacing;
+    if (direction > 0) return below + steps * GridSpacing;
+    return (below == edge ? below : below + GridSpacing) - steps * GridSpacing;
+}
+
+// ---- drawing a new region on the bare image ----
+
+// From the press to the pointer in image pixels, kept in the image, anchored at the press;
+// a square or a circle takes the shorter side.
+QRect RegionCanvas::drawnRect() const
+{
+    const QSize image = m_model->imageSize();
+    const auto edge = [this](int canvas, int limit) { return std::clamp(qRound(canvas / m_zoom), 0, limit); };
+    const QPoint from(edge(m_drawFrom->x(), image.width()), edge(m_drawFrom->y(), image.height()));
+    const QPoint to(edge(m_drawTo.x(), image.width()), edge(m_drawTo.y(), image.height()));
+    int width = std::abs(to.x() - from.x()), height = std::abs(to.y() - from.y());
+    if (m_drawKind && Regions::hasEqualSides(*m_drawKind)) width = height = std::min(width, height);
+    return QRect(to.x() < from.x() ? from.x() - width : from.x(), to.y() < from.y() ? from.y() - height : from.y(), width, height);
+}
+
+// The drawn region is added as one edit, selected and ready for the arrow keys, like an
+// inserted one.
+void RegionCanvas::finishDrawing(const QPoint& to)
+{
+    m_drawTo = to;
+    const QPoint moved = m_drawTo - *m_drawFrom;
+    const QRect drawn = drawnRect();
+    m_drawFrom.reset();
+    if (m_drawBand) m_drawBand->hide();
+    if (!m_drawKind || (std::abs(moved.x()) < MinimumDrawDrag && std::abs(moved.y()) < MinimumDrawDrag)) return;
+    const RegionKind kind = *m_drawKind;
+    const int row = m_model->addRegion(kind, Regions::fitted(kind, drawn, m_model->imageSize()));
+    if (row < 0) return;
+    m_selection->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_controls.at(row)->setFocus(Qt::MouseFocusReason);
+}
+
 // ---- the image, the labels and the pointer ----
 
 void RegionCanvas::paintEvent(QPaintEvent*)
@@ -186,15 +288,32 @@ void RegionCanvas::drawLabel(QPainter& painter, const TZelvoSizingShape* control
 
 void RegionCanvas::mousePressEvent(QMouseEvent* event)
 {
-    // A press on the bare image selects nothing.
+    // A press on the bare image selects nothing, and with a kind to draw starts a region.
     m_selection->clear();
+    if (m_drawKind && event->button() == Qt::LeftButton && !m_image.isNull()) {
+        m_drawFrom = m_drawTo = event->position().toPoint();
+        if (!m_drawBand) m_drawBand = new QRubberBand(QRubberBand::Rectangle, this);
+        m_drawBand->setGeometry(toCanvas(drawnRect()));
+        m_drawBand->raise(); // above the regions' controls
+        m_drawBand->show();
+    }
     QWidget::mousePressEvent(event);
 }
 
 void RegionCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     Q_EMIT pointerMoved(toImage(event->position().toPoint()));
+    if (m_drawFrom) {
+        m_drawTo = event->position().toPoint();
+        m_drawBand->setGeometry(toCanvas(drawnRect()));
+    }
     QWidget::mouseMoveEvent(event);
+}
+
+void RegionCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_drawFrom && event->button() == Qt::LeftButton) finishDrawing(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
 }
 
 void RegionCanvas::leaveEvent(QEvent* event)
@@ -203,9 +322,16 @@ void RegionCanvas::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-// The controls take the pointer's moves over them; the position still counts.
+// The controls take the pointer's moves over them; the position still counts.  The
+// selected one's arrow keys are stepped here.
 bool RegionCanvas::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto found = std::find_if(m_controls.cbegin(), m_controls.cend(),
+                                        [watched](const QObject* control) { return control == watched; });
+        if (found != m_controls.cend() && keyStep(int(found - m_controls.cbegin()), static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         const auto* control = static_cast<QWidget*>(watched);
         const QPoint local = static_cast<QMouseEvent*>(event)->position().toPoint();

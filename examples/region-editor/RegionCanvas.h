@@ -2,15 +2,19 @@
 // The image at the zoom, with one sizing control per region as its children: a view of
 // RegionModel that shares the table's selection.  The model keeps image pixels; the
 // controls are placed from them times the zoom, never the other way round, and a finished
-// drag or key step goes back to the model as one edit.
+// drag goes back to the model as one edit.  The arrow keys step the selected region here,
+// in image pixels, rather than in the control's screen pixels.
 
 #include "Region.h"
 
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class QItemSelectionModel;
+class QKeyEvent;
+class QRubberBand;
 class RegionModel;
 namespace Zelvo {
 class TZelvoGesture;
@@ -31,6 +35,10 @@ public:
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
     void setSnapToGrid(bool on);
+    /// With a kind, a drag on the bare image draws a new region of it; without, a press
+    /// there only clears the selection.
+    void setDrawKind(std::optional<RegionKind> kind);
+    std::optional<RegionKind> drawKind() const { return m_drawKind; }
 
     /// The control that shows the model's row.
     Zelvo::TZelvoSizingShape* regionControl(int row) const { return m_controls.at(row); }
@@ -49,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +72,10 @@ private:
     void gestureFinished(Zelvo::TZelvoSizingShape* control, const QRect& before, const QRect& after,
                          const Zelvo::TZelvoGesture& gesture);
     QRect imageRectFrom(const QRect& canvasRect, const Region& region) const;
+    bool keyStep(int row, const QKeyEvent* event);
+    int steppedEdge(int edge, int direction, int steps) const;
+    QRect drawnRect() const;
+    void finishDrawing(const QPoint& to);
     void drawLabel(QPainter& painter, const Zelvo::TZelvoSizingShape* control, const QString& label) const;
 
     RegionModel* m_model;
@@ -72,5 +85,10 @@ private:
     bool m_snapToGrid = false;
     // Row for row with the model.
     QList<Zelvo::TZelvoSizingShape*> m_controls;
-    // The gesture under way is a key step rather than a drag.
+    std::optional<RegionKind> m_drawKind;
+    // While a new region is being drawn: where the press was and where the pointer is,
+    // in this widget's pixels, and the band that shows the region it will make.
+    std::optional<QPoint> m_drawFrom;
+    QPoint m_drawTo;
+    QRubberBand* m_drawBand = nullptr;
 };

@@ -41,7 +41,11 @@ TZelvoSizingShape* createControl(RegionKind kind, QWidget* parent)
 void showSelected(TZelvoSizingShape* control, bool selected)
 {
     control->NormalPen()->SetColor(selected ? clFuchsia : clYellow);
-    control->NormalPen()->SetWidth(selected ? 3 : 2);
+    // Inside the frame, so that the control's edge pixels (the region's own) carry the
+    // outline: a centred pen would lose its outer half at the top and left.  Odd widths,
+    // because an even one inside the frame leaves the bottom and right edge pixels bare.
+    control->NormalPen()->SetStyle(psInsideFrame);
+    control->NormalPen()->SetWidth(selected ? 3 : 1);
     // The others show their boxes while the pointer is over them.
     control->SetAutoHideBoxes(!selected);
     control->SetKeyboardSizing(selected);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +118,12 @@ QRect controlRect(MainWindow& window, int row)
     return window.canvas()->regionControl(row)->geometry();
 }
 
+// Where the canvas shows an image rect at the zoom: each side scaled and rounded on its own.
+QRect placedAt(const QRect& rect, double zoom)
+{
+    return QRect(qRound(rect.x() * zoom), qRound(rect.y() * zoom), qRound(rect.width() * zoom), qRound(rect.height() * zoom));
+}
+
 QString cellText(MainWindow& window, int row, int column)
 {
     return window.model()->index(row, column).data().toString();
@@ -159,15 +167,23 @@ private slots:
 
     void insert_data();
     void insert();
+    void insertsCascade();
+    void drawOnBareImage_data();
+    void drawOnBareImage();
     void dragThenUndoAndRedo();
     void shiftDrag_data();
     void shiftDrag();
     void keyStepsMerge();
+    void keyStepIsOneImagePixel_data();
+    void keyStepIsOneImagePixel();
     void cellEdit_data();
     void cellEdit();
     void deleteThenUndo();
     void selectionFollowsTableAndClicks();
+    void columnsFitTheirText();
     void zoomPlacesAndNeverDrifts();
+    void outlineShowsWhole_data();
+    void outlineShowsWhole();
     void dragWhileZoomed();
     void snapToGrid();
     void pointerPositionInImagePixels();
@@ -228,8 +244,8 @@ void RegionEditorTest::insert_data()
     QTest::newRow("ellipse") << QKeySequence("Ctrl+4") << "Ellipse" << "Zelvo::TZelvoEllipse";
 }
 
-// A new region: 100 x 100 in the middle of the view, labelled, of its kind, selected and
-// ready for the arrow keys.
+// A new region: 100 x 100 in the middle of the view (the next one beside it), labelled, of
+// its kind, selected and ready for the arrow keys.
 void RegionEditorTest::insert()
 {
     QFETCH(QKeySequence, keys);
@@ -241,10 +257,10 @@ void RegionEditorTest::insert()
 
     QCOMPARE(cellText(window, 1, RegionModel::LabelColumn), QString("Region 2"));
     QCOMPARE(cellText(window, 1, RegionModel::KindColumn), kind);
-    QCOMPARE(regionRect(window, 1), kInserted);
+    QCOMPARE(regionRect(window, 1), kInserted.translated(16, 16));
     TZelvoSizingShape* control = window.canvas()->regionControl(1);
     QCOMPARE(control->metaObject()->className(), controlClass);
-    QCOMPARE(control->geometry(), kInserted);
+    QCOMPARE(control->geometry(), kInserted.translated(16, 16));
     QCOMPARE(control->Hint(), QString("Region 2"));
     QVERIFY(control->isVisible());
     QVERIFY(window.selection()->isRowSelected(1));
@@ -254,6 +270,88 @@ void RegionEditorTest::insert()
     QVERIFY(!window.canvas()->regionControl(0)->KeyboardSizing());
     QCOMPARE(undoText(window), QString("Undo Add Region 2"));
     QVERIFY(window.isWindowModified());
+}
+
+// Inserts never land on one spot: each steps 16 pixels down and right from a region in the
+// middle, wrapping round inside the image; a free middle is taken again.
+void RegionEditorTest::insertsCascade()
+{
+    MainWindow& window = *m_window;
+    for (int i = 0; i < 3; ++i) insertWith(QKeySequence("Ctrl+1"));
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(regionRect(window, row), kInserted.translated(16 * row, 16 * row));
+        QCOMPARE(controlRect(window, row), kInserted.translated(16 * row, 16 * row));
+    }
+    // The eighth is past the bottom: y 100 + 7 x 16 wraps round the 201 places there are.
+    for (int i = 3; i < 10; ++i) insertWith(QKeySequence("Ctrl+2"));
+    QCOMPARE(regionRect(window, 7).topLeft(), QPoint(150 + 7 * 16, (100 + 7 * 16) % 201));
+    QList<QPoint> corners;
+    for (const Region& region : window.model()->regions()) {
+        QVERIFY(QRect(QPoint(), kImageSize).contains(region.rect));
+        QVERIFY2(!corners.contains(region.rect.topLeft()), qPrintable(region.label));
+        corners << region.rect.topLeft();
+    }
+    window.model()->changeRegionRect(0, QRect(0, 0, 100, 100));
+    QCOMPARE(regionRect(window, insertWith(QKeySequence("Ctrl+3"))), kInserted);
+}
+
+void RegionEditorTest::drawOnBareImage_data()
+{
+    QTest::addColumn<QString>("draw");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("expected"); // null: no region
+    // Pointer positions on the canvas, the expected rect in image pixels.
+    QTest::newRow("rectangle") << "drawRectangle" << 1.0 << QPoint(20, 30) << QPoint(120, 90) << "Rectangle" << QRect(20, 30, 100, 60);
+    QTest::newRow("ellipse up and left at 200 %") << "drawEllipse" << 2.0 << QPoint(240, 180) << QPoint(40, 60) << "Ellipse" << QRect(20, 30, 100, 60);
+    QTest::newRow("circle takes the shorter side") << "drawCircle" << 1.0 << QPoint(20, 30) << QPoint(120, 90) << "Circle" << QRect(20, 30, 60, 60);
+    QTest::newRow("square up and left at 50 %") << "drawSquare" << 0.5 << QPoint(100, 100) << QPoint(40, 70) << "Square" << QRect(140, 140, 60, 60);
+    QTest::newRow("thin grows to the minimum") << "drawRectangle" << 1.0 << QPoint(20, 30) << QPoint(80, 31) << "Rectangle" << QRect(20, 30, 60, 10);
+    QTest::newRow("tiny drag") << "drawRectangle" << 1.0 << QPoint(20, 30) << QPoint(23, 27) << "" << QRect();
+    QTest::newRow("no kind chosen") << "" << 1.0 << QPoint(20, 30) << QPoint(120, 90) << "" << QRect();
+}
+
+// With a kind chosen in the Insert menu, a drag on the bare image draws a region of it, one
+// undo step; without one it only clears the selection, as a click does.
+void RegionEditorTest::drawOnBareImage()
+{
+    QFETCH(QString, draw);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, kind);
+    QFETCH(QRect, expected);
+    MainWindow& window = *m_window;
+    if (!draw.isEmpty()) {
+        auto* chosen = window.findChild<QAction*>(draw);
+        QVERIFY(chosen);
+        chosen->trigger();
+        QVERIFY(chosen->isChecked());
+    }
+    window.imageView()->setZoom(zoom);
+    QCoreApplication::processEvents();
+    window.imageView()->horizontalScrollBar()->setValue(0);
+    window.imageView()->verticalScrollBar()->setValue(0);
+    Pointer(&window).drag(window.canvas(), from, to);
+    if (expected.isNull()) {
+        QCOMPARE(window.model()->rowCount(), 0);
+        QVERIFY(!window.model()->undoStack()->canUndo());
+        QVERIFY(!window.selection()->hasSelection());
+        return;
+    }
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(cellText(window, 0, RegionModel::KindColumn), kind);
+    QCOMPARE(regionRect(window, 0), expected);
+    QCOMPARE(controlRect(window, 0), placedAt(expected, zoom));
+    QVERIFY(window.selection()->isRowSelected(0));
+    QVERIFY(window.canvas()->regionControl(0)->hasFocus());
+    QCOMPARE(window.model()->undoStack()->count(), 1);
+    QCOMPARE(undoText(window), QString("Undo Add Region 1"));
+    action(window, "undo")->trigger();
+    QCOMPARE(window.model()->rowCount(), 0);
+    QVERIFY(window.canvas()->findChildren<TZelvoSizingShape*>().isEmpty());
 }
 
 void RegionEditorTest::dragThenUndoAndRedo()
@@ -341,6 +439,56 @@ void RegionEditorTest::keyStepsMerge()
     QTest::keyClick(keys, Qt::Key_Right);
     QCOMPARE(window.model()->undoStack()->count(), 1);
     QCOMPARE(undoText(window), QString("Undo Add Region 1"));
+}
+
+void RegionEditorTest::keyStepIsOneImagePixel_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("step");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QPoint step;
+    } keys[] = {{"left", Qt::Key_Left, {-1, 0}}, {"right", Qt::Key_Right, {1, 0}}, {"up", Qt::Key_Up, {0, -1}}, {"down", Qt::Key_Down, {0, 1}}};
+    for (double zoom : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0})
+        for (const auto& key : keys)
+            QTest::addRow("%d %% %s", qRound(zoom * 100), key.name) << zoom << int(key.key) << key.step;
+}
+
+// At every zoom an arrow key moves the region one image pixel, Ctrl+arrow ten, and
+// Shift+arrow moves its right or bottom edge one; the screen shows just that, and the moves
+// undo as one step.
+void RegionEditorTest::keyStepIsOneImagePixel()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, key);
+    QFETCH(QPoint, step);
+    MainWindow& window = *m_window;
+    insertWith(QKeySequence("Ctrl+1"));
+    const QRect odd(137, 121, 55, 33);
+    window.model()->changeRegionRect(0, odd);
+    window.imageView()->setZoom(zoom);
+    QWindow* keys = window.windowHandle();
+    QTest::keyClick(keys, Qt::Key(key));
+    QRect expected = odd.translated(step);
+    QCOMPARE(regionRect(window, 0), expected);
+    QCOMPARE(controlRect(window, 0), placedAt(expected, zoom));
+    QTest::keyClick(keys, Qt::Key(key), Qt::ControlModifier);
+    expected.translate(step * 10);
+    QCOMPARE(regionRect(window, 0), expected);
+    QCOMPARE(controlRect(window, 0), placedAt(expected, zoom));
+    QCOMPARE(window.model()->undoStack()->count(), 3);
+
+    QTest::keyClick(keys, Qt::Key(key), Qt::ShiftModifier);
+    expected.adjust(0, 0, step.x(), step.y());
+    QCOMPARE(regionRect(window, 0), expected);
+    QCOMPARE(controlRect(window, 0), placedAt(expected, zoom));
+    QCOMPARE(undoText(window), QString("Undo Resize Region 1"));
+    action(window, "undo")->trigger();
+    action(window, "undo")->trigger();
+    QCOMPARE(regionRect(window, 0), odd);
+    QCOMPARE(controlRect(window, 0), placedAt(odd, zoom));
 }
 
 void RegionEditorTest::cellEdit_data()
@@ -473,6 +621,42 @@ void RegionEditorTest::selectionFollowsTableAndClicks()
     QCOMPARE(outline(1), QColor(Qt::yellow));
 }
 
+// Right after opening, every column is as wide as its header and its cells' text and in
+// view, with a larger font too; an edit widens a column that needs it, and never narrows one.
+void RegionEditorTest::columnsFitTheirText()
+{
+    MainWindow& window = *m_window;
+    QFont font = window.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    window.setFont(font);
+    QVERIFY(window.openRegions(SAMPLE_DIR "/sample.json"));
+    // The list's new width goes through a posted layout request.
+    QCoreApplication::processEvents();
+    QTableView* table = window.regionTable();
+    QHeaderView* header = table->horizontalHeader();
+    // An item view's text has a margin of the focus frame's and one pixel on each side.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const auto textWidth = [&](int row, int column) {
+        return table->fontMetrics().horizontalAdvance(cellText(window, row, column)) + margins;
+    };
+    const int rows = window.model()->rowCount();
+    QCOMPARE(rows, 4);
+    for (int column = 0; column < RegionModel::ColumnCount; ++column) {
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row) needed = std::max(needed, textWidth(row, column));
+        const int width = table->columnWidth(column);
+        QVERIFY2(width >= needed, qPrintable(QString("column %1: %2 < %3").arg(column).arg(width).arg(needed)));
+        QVERIFY2(table->columnViewportPosition(column) + width <= table->viewport()->width(), qPrintable(QString::number(column)));
+    }
+
+    const QModelIndex label = window.model()->index(0, RegionModel::LabelColumn);
+    QVERIFY(window.model()->setData(label, QString("The house with the red roof")));
+    const int widened = table->columnWidth(RegionModel::LabelColumn);
+    QVERIFY(widened >= textWidth(0, RegionModel::LabelColumn));
+    QVERIFY(window.model()->setData(label, QString("H")));
+    QCOMPARE(table->columnWidth(RegionModel::LabelColumn), widened);
+}
+
 // Controls are placed at the zoom from image pixels; zooming never changes those.
 void RegionEditorTest::zoomPlacesAndNeverDrifts()
 {
@@ -488,13 +672,10 @@ void RegionEditorTest::zoomPlacesAndNeverDrifts()
     QCOMPARE(window.findChild<QLabel*>("zoomLevel")->text(), QString("200 %"));
 
     // Up to 400 %, down to 25 %, with the keys and the wheel.
-    const auto placedAt = [&](double zoom) {
-        return QRect(qRound(odd.x() * zoom), qRound(odd.y() * zoom), qRound(odd.width() * zoom), qRound(odd.height() * zoom));
-    };
     for (int step = 0; step < 2; ++step) {
         QTest::keySequence(window.windowHandle(), QKeySequence("Ctrl+="));
         QCOMPARE(regionRect(window, 0), odd);
-        QCOMPARE(controlRect(window, 0), placedAt(window.imageView()->zoom()));
+        QCOMPARE(controlRect(window, 0), placedAt(odd, window.imageView()->zoom()));
     }
     QCOMPARE(window.imageView()->zoom(), 4.0);
     QVERIFY(!action(window, "zoomIn")->isEnabled());
@@ -504,7 +685,7 @@ void RegionEditorTest::zoomPlacesAndNeverDrifts()
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
         QCOMPARE(regionRect(window, 0), odd);
-        QCOMPARE(controlRect(window, 0), placedAt(window.imageView()->zoom()));
+        QCOMPARE(controlRect(window, 0), placedAt(odd, window.imageView()->zoom()));
     }
     QCOMPARE(window.imageView()->zoom(), 0.25);
     QCOMPARE(controlRect(window, 0), QRect(9, 5, 14, 8));
@@ -514,6 +695,56 @@ void RegionEditorTest::zoomPlacesAndNeverDrifts()
     QCOMPARE(controlRect(window, 0), odd);
     QVERIFY(!window.model()->undoStack()->canRedo());
     QCOMPARE(window.model()->undoStack()->count(), 2);
+}
+
+void RegionEditorTest::outlineShowsWhole_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (double zoom : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0}) QTest::addRow("%d %%", qRound(zoom * 100)) << zoom;
+}
+
+// The outline lies on the region's own edge pixels, its pen's width on every side: none of
+// it outside the control, where the top and left would be cut off.
+void RegionEditorTest::outlineShowsWhole()
+{
+    QFETCH(double, zoom);
+    MainWindow& window = *m_window;
+    insertWith(QKeySequence("Ctrl+1"));
+    insertWith(QKeySequence("Ctrl+1"));
+    window.model()->changeRegionRect(0, QRect(37, 21, 155, 133));
+    window.model()->changeRegionRect(1, QRect(201, 63, 155, 133)); // selected
+    // Short labels, whose tags stay clear of the right edge at 25 %.
+    window.model()->setData(window.model()->index(0, RegionModel::LabelColumn), QString("A"));
+    window.model()->setData(window.model()->index(1, RegionModel::LabelColumn), QString("B"));
+    window.imageView()->setZoom(zoom);
+    const QColor image(40, 60, 90);
+    for (int row = 0; row < 2; ++row) {
+        const TZelvoSizingShape* control = window.canvas()->regionControl(row);
+        const QColor pen = control->NormalPen()->ToQColor();
+        const int width = control->NormalPen()->Width();
+        const QRect bounds = controlRect(window, row);
+        const QImage shot = window.canvas()->grab(bounds).toImage();
+        // From a point of each edge inwards, clear of the sizing boxes: the pen, then the image.
+        const auto band = [&](QPoint at, QPoint inwards) {
+            QString pixels;
+            for (int i = 0; i <= width; ++i, at += inwards) {
+                const QColor pixel = shot.pixelColor(at);
+                pixels += pixel == pen ? 'P' : pixel == image ? '.' : '?';
+            }
+            return pixels;
+        };
+        const QString expected = QString(width, 'P') + '.';
+        const int w = bounds.width(), h = bounds.height();
+        QCOMPARE(band(QPoint(w / 4, 0), QPoint(0, 1)), expected);
+        QCOMPARE(band(QPoint(0, h / 4), QPoint(1, 0)), expected);
+        QCOMPARE(band(QPoint(w / 4, h - 1), QPoint(0, -1)), expected);
+        QCOMPARE(band(QPoint(w - 1, h / 4), QPoint(-1, 0)), expected);
+        if (row == 0) {
+            // No boxes on the others: the corners are the pen's too.
+            QCOMPARE(shot.pixelColor(0, 0), pen);
+            QCOMPARE(shot.pixelColor(w - 1, h - 1), pen);
+        }
+    }
 }
 
 void RegionEditorTest::dragWhileZoomed()
