@@ -187,7 +187,20 @@ void TZelvoSizingShape::SetEnabledBoxes(TZelvoBoxes boxes)
 
 void TZelvoSizingShape::SetBoundsFilter(TBoundsFilter filter)
 {
-    m_boundsFilter = filter ? std::make_shared<const TBoundsFilter>(std::move(filter)) : nullptr;
+    if (!filter && !m_extras) return;
+    extras().boundsFilter = filter ? std::make_shared<const TBoundsFilter>(std::move(filter)) : nullptr;
+}
+
+void TZelvoSizingShape::SetAspectRatio(double ratio)
+{
+    if (ratio == 0 && !m_extras) return;
+    extras().aspectRatio = ratio;
+}
+
+TZelvoSizingShape::Extras& TZelvoSizingShape::extras()
+{
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
 }
 
 void TZelvoSizingShape::StyleChanged(TGraphicsObject*)
@@ -455,7 +468,7 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
         }
         if (!alive) return;
     }
-    m_lastMove = {{x, y}, {Left(), Top(), Width(), Height()}};
+    m_lastMove = {{x, y}, m_boundsChanges};
     TGraphicControl::MouseMove(shift, x, y);
 }
 
@@ -467,8 +480,7 @@ void TZelvoSizingShape::trackPointer(int x, int y)
 
 bool TZelvoSizingShape::pointerSeenAt(int x, int y) const
 {
-    return m_lastMove && m_lastMove->point == TPoint{x, y} &&
-           m_lastMove->bounds == Bounds{Left(), Top(), Width(), Height()};
+    return m_lastMove && m_lastMove->point == TPoint{x, y} && m_lastMove->boundsChanges == m_boundsChanges;
 }
 
 // Qt sends this control no more of the press: the drag ends where it stands, and the next
@@ -545,15 +557,16 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
     if (options.keepRatio || options.aboutCentre)
         e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
     const bool equalSides = keepsEqualSides();
-    const bool aspect = m_aspectRatio > 0 && !equalSides && !AlignSetsPosition();
-    if (aspect) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, m_aspectRatio);
+    const double aspectRatio = AspectRatio();
+    const bool aspect = aspectRatio > 0 && !equalSides && !AlignSetsPosition();
+    if (aspect) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, aspectRatio);
     if (equalSides) {
         e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
         if (options.snap && !options.aboutCentre) e = SizingRules::squareOnGrid(e, column, row, m_snapGrid);
     }
     // The ratio kept: AspectRatio's, or Shift's from the bounds at the press.
     double ratio = 0;
-    if (aspect) ratio = m_aspectRatio;
+    if (aspect) ratio = aspectRatio;
     else if (options.keepRatio && atPress.width() > 0 && atPress.height() > 0)
         ratio = double(atPress.width()) / double(atPress.height());
     if (m_keepInParent && parentWidget()) {
@@ -644,11 +657,11 @@ void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 // runs on its own reference and a copy of the gesture.
 void TZelvoSizingShape::applyFiltered(i64 left, i64 top, i64 width, i64 height)
 {
-    if (!m_boundsFilter) {
+    if (!m_extras || !m_extras->boundsFilter) {
         applyStep(sat(left), sat(top), sat(width), sat(height));
         return;
     }
-    const std::shared_ptr<const TBoundsFilter> filter = m_boundsFilter;
+    const std::shared_ptr<const TBoundsFilter> filter = m_extras->boundsFilter;
     const TZelvoGesture gesture = m_gesture;
     // The filter may also end the gesture (hiding the control): the step then stops.
     const StepGuard guard(this);
@@ -689,6 +702,7 @@ void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, i
 // TGraphicControl has already asked for the repaint a bounds change needs.
 void TZelvoSizingShape::Resize()
 {
+    ++m_boundsChanges;
     notifyAccessibleBounds();
     TGraphicControl::Resize();
 }

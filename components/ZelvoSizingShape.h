@@ -253,8 +253,8 @@ public:
     /// relatively more leads, as Shift does); 0 or less: none.  The square and the circle
     /// keep equal sides instead.
     /// @{
-    double AspectRatio() const { return m_aspectRatio; }
-    void SetAspectRatio(double ratio) { m_aspectRatio = ratio; }
+    double AspectRatio() const { return m_extras ? m_extras->aspectRatio : 0; }
+    void SetAspectRatio(double ratio);
     /// @}
     /// The boxes that are drawn and hit, of those the kind has; by default all of them.  The
     /// pointer over a box left out finds what lies under it.
@@ -426,9 +426,14 @@ private:
     // A gesture announced by sizingStarted, and what it is.
     bool m_inGesture = false;
     TZelvoGesture m_gesture;
-    double m_aspectRatio = 0;
     std::uint16_t m_enabledBoxes;
-    std::shared_ptr<const TBoundsFilter> m_boundsFilter;
+    // What few controls use, made on first use.
+    struct Extras {
+        double aspectRatio = 0;
+        std::shared_ptr<const TBoundsFilter> boundsFilter;
+    };
+    std::unique_ptr<Extras> m_extras;
+    Extras& extras();
     std::unique_ptr<TZelvoSnapGuides> m_guides;
     // Kept as four numbers: a QRect would form left + width, which may overflow.
     struct Bounds {
@@ -438,12 +443,13 @@ private:
             return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
         }
     } m_boundsAtPress;
-    // Where the last move was handled, and the bounds it left.
+    // Where the last move was handled, and how many bounds changes had come by its end.
     struct PointerSeen {
         TPoint point;
-        Bounds bounds;
+        std::uint32_t boundsChanges;
     };
     std::optional<PointerSeen> m_lastMove;
+    std::uint32_t m_boundsChanges = 0;
     // Applies a proposal as the application's filter, if any, makes it.
     void applyFiltered(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
     bool m_active = false;

@@ -5,12 +5,12 @@ namespace Zelvo {
 void TBrush::SetAlpha(int alpha)
 {
     if (alpha < 0 || alpha > 255) return;
-    Update(m_alpha, alpha);
+    Update(m_alpha, static_cast<std::uint8_t>(alpha));
 }
 
 void TBrush::AssignQColor(const QColor& color)
 {
-    Update(m_color, QColorToColor(color), m_alpha, color.alpha());
+    Update(m_color, QColorToColor(color), m_alpha, static_cast<std::uint8_t>(color.alpha()));
 }
 
 bool TBrush::SameAs(const TBrush& other) const

@@ -7,6 +7,8 @@
 #include "PlatformEnums.h"
 #include "ZelvoPlatformExport.h"
 
+#include <cstdint>
+
 namespace Zelvo {
 
 /// Colour and fill style of a filled area; a new brush is white and solid.
@@ -50,7 +52,8 @@ public:
 private:
     TColor m_color = clWhite;
     TBrushStyle m_style = bsSolid;
-    int m_alpha = 255;
+    // One byte, beside the style: a control holds a dozen of these.
+    std::uint8_t m_alpha = 255;
 };
 
 } // namespace Zelvo

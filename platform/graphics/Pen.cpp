@@ -11,12 +11,12 @@ void TPen::SetWidth(int width)
 void TPen::SetAlpha(int alpha)
 {
     if (alpha < 0 || alpha > 255) return;
-    Update(m_alpha, alpha);
+    Update(m_alpha, static_cast<std::uint8_t>(alpha));
 }
 
 void TPen::AssignQColor(const QColor& color)
 {
-    Update(m_color, QColorToColor(color), m_alpha, color.alpha());
+    Update(m_color, QColorToColor(color), m_alpha, static_cast<std::uint8_t>(color.alpha()));
 }
 
 bool TPen::SameAs(const TPen& other) const

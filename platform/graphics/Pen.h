@@ -8,6 +8,8 @@
 #include "PlatformEnums.h"
 #include "ZelvoPlatformExport.h"
 
+#include <cstdint>
+
 namespace Zelvo {
 
 /// Colour, width, line style and raster mode of outlines and lines; a new pen is black, solid and 1 pixel wide.
@@ -62,8 +64,9 @@ private:
     TColor m_color = clBlack;
     TPenMode m_mode = pmCopy;
     TPenStyle m_style = psSolid;
+    // One byte, beside the style: a control holds a dozen of these.
+    std::uint8_t m_alpha = 255;
     int m_width = 1;
-    int m_alpha = 255;
 };
 
 } // namespace Zelvo
