@@ -15,10 +15,14 @@ namespace Zelvo {
 /// A distinct type, so that properties and form files can tell a colour from a number.
 enum TColor : std::int32_t {};
 
-/// The flag of a system colour; its low byte is the system index.
-constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
+/// The flag of a system colour; its low byte is the system index.  The bits are built unsigned
+/// and converted to the underlying type first, so that no out-of-range value reaches the enum.
+constexpr TColor clSystemColor = static_cast<TColor>(static_cast<std::int32_t>(0xFF000000u));
 /// The system colour of that index, resolved through the application's palette.
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
+constexpr TColor SystemColor(int index)
+{
+    return static_cast<TColor>(static_cast<std::int32_t>(0xFF000000u | static_cast<std::uint32_t>(index)));
+}
 
 /// @{ The standard and extended named colours (0x00BBGGRR).
 constexpr TColor clBlack = TColor(0x000000), clMaroon = TColor(0x000080), clGreen = TColor(0x008000), clOlive = TColor(0x008080),
