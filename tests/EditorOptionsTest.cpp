@@ -110,8 +110,7 @@ private:
 
 void EditorOptionsTest::kinds_data()
 {
-    QTest::addColumn<ShapeFactory>("make");
-    for (const auto& [kind, make] : shapeKinds()) QTest::newRow(kind) << make;
+    shapeKindRows();
 }
 
 void EditorOptionsTest::gestureSignals_data()

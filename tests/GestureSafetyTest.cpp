@@ -163,8 +163,7 @@ private:
 
 void GestureSafetyTest::kinds_data()
 {
-    QTest::addColumn<ShapeFactory>("make");
-    for (const auto& [name, make] : shapeKinds()) QTest::newRow(name) << make;
+    shapeKindRows();
 }
 
 // Every handler and signal against every gesture that raises it, on each kind: the control

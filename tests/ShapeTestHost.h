@@ -124,3 +124,10 @@ inline const QList<QPair<const char*, ShapeFactory>>& shapeKinds()
 }
 
 Q_DECLARE_METATYPE(ShapeFactory)
+
+// A _data() table of one "make" column with a row for each kind.
+inline void shapeKindRows()
+{
+    QTest::addColumn<ShapeFactory>("make");
+    for (const auto& [kind, make] : shapeKinds()) QTest::newRow(kind) << make;
+}
