@@ -104,15 +104,6 @@ Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
     return modifiers;
 }
 
-// A width or height inside the limits an application gave Qt (setMinimumSize,
-// setMaximumSize); Qt's defaults limit nothing.
-i64 withinQtLimits(i64 size, int minimum, int maximum)
-{
-    if (minimum > 0) size = std::max<i64>(size, minimum);
-    if (maximum < QWIDGETSIZE_MAX) size = std::min<i64>(size, maximum);
-    return size;
-}
-
 // One coordinate a key step moves an edge to: by steps pixels, or steps grid lines on.
 i64 stepEdge(i64 edge, int direction, int steps, int grid)
 {
@@ -435,14 +426,12 @@ void TZelvoSizingShape::MouseDown(TMouseButton button, TShiftState shift, int x,
     m_downPoint = {x, y};
     m_pressed = true;
     if (button == mbLeft) {
-        m_leftDown = true;
-        m_dragEnded = false;
         m_boundsAtPress = {Left(), Top(), Width(), Height()};
         // A drag whose release never came (the mouse taken by a popup) ends here.
         finishGesture();
-        // A handler may have deleted or hidden the control meanwhile.
+        // A handler may have deleted or hidden the control meanwhile (a hide ends the press).
         if (!alive) return;
-        if (m_leftDown && m_hitZone != hzOutside) startGesture(m_hitZone, false, qtModifiersOf(shift));
+        if (m_pressed && m_hitZone != hzOutside) startGesture(m_hitZone, false, qtModifiersOf(shift));
         if (!alive) return;
     }
     TGraphicControl::MouseDown(button, shift, x, y);
@@ -452,9 +441,10 @@ void TZelvoSizingShape::MouseMove(TShiftState shift, int x, int y)
 {
     if (!m_pressed) trackPointer(x, y);
     SetCursor(cursorFor(m_hitZone));
-    // Only the left press that began a gesture drags: a left button held since a press
-    // elsewhere, or off a circle's or ellipse's shape, moves nothing.
-    if (shift.testFlag(ssLeft) && m_inGesture && !m_dragEnded) {
+    // Only the left press that began a gesture drags, until the gesture ends (release,
+    // Escape, input lost): a left button held since a press elsewhere, off a circle's or
+    // ellipse's shape, or after the drag ended, moves nothing.
+    if (shift.testFlag(ssLeft) && m_inGesture) {
         m_gesture.setModifiers(qtModifiersOf(shift));
         const QPointer<TZelvoSizingShape> alive(this);
         if (m_hitZone == hzBody) {
@@ -488,10 +478,8 @@ bool TZelvoSizingShape::pointerSeenAt(int x, int y) const
 // the event loop, so that a slot may delete the control.
 void TZelvoSizingShape::CaptureLost(bool qtBusy)
 {
-    if (!m_pressed && !m_leftDown && !m_inGesture) return;
+    if (!m_pressed && !m_inGesture) return;
     m_pressed = false;
-    m_leftDown = false;
-    m_dragEnded = true;
     if (m_guides) m_guides->hide();
     if (!qtBusy || !m_inGesture) {
         finishGesture(false);
@@ -581,11 +569,11 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
         else if (stopped && ratio > 0) e = SizingRules::fitRatio(e, column, row, options.aboutCentre, ratio);
     }
     // The opposite edges stay where the limits stop the dragged ones.
-    if (const i64 w = withinQtLimits(e.width(), minimumWidth(), maximumWidth()); w != e.width()) {
+    if (const i64 w = WithinSizeLimits(e.width(), Qt::Horizontal); w != e.width()) {
         if (column == Side::Start) e.left = e.right - w;
         else e.right = e.left + w;
     }
-    if (const i64 h = withinQtLimits(e.height(), minimumHeight(), maximumHeight()); h != e.height()) {
+    if (const i64 h = WithinSizeLimits(e.height(), Qt::Vertical); h != e.height()) {
         if (row == Side::Start) e.top = e.bottom - h;
         else e.bottom = e.top + h;
     }
@@ -689,8 +677,6 @@ void TZelvoSizingShape::MouseUp(TMouseButton button, TShiftState shift, int x, i
 {
     m_pressed = false;
     if (button == mbLeft) {
-        m_leftDown = false;
-        m_dragEnded = false;
         if (m_inGesture) m_gesture.setModifiers(qtModifiersOf(shift));
         const QPointer<TZelvoSizingShape> alive(this);
         finishGesture();
@@ -742,7 +728,8 @@ void TZelvoSizingShape::keyPressEvent(QKeyEvent* event)
 bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Escape) {
-        if (!m_leftDown || !m_inGesture || m_dragEnded) return false;
+        // Only a mouse drag is open when a key arrives; a key step ends within its key.
+        if (!m_inGesture) return false;
         cancelDrag();
         return true;
     }
@@ -796,18 +783,10 @@ void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 // Back to the bounds at the press, each changed coordinate through its own setter.
 void TZelvoSizingShape::cancelDrag()
 {
-    m_dragEnded = true;
     m_gesture.setCancelled(true);
     const Bounds b = m_boundsAtPress;
     const QPointer<TZelvoSizingShape> alive(this);
-    {
-        const TPlacementRun run(this, b.left, b.top, b.width, b.height);
-        const StepGuard guard(this);
-        SetLeft(b.left);
-        if (guard.holds()) SetTop(b.top);
-        if (guard.holds()) SetWidth(b.width);
-        if (guard.holds()) SetHeight(b.height);
-    }
+    applyStep(b.left, b.top, b.width, b.height);
     if (alive) finishGesture();
 }
 

@@ -413,11 +413,6 @@ private:
     const TZelvoShapeTraits m_traits;
     TPoint m_downPoint;
     bool m_pressed = false;
-    // The left button went down on the control and has not come up.
-    bool m_leftDown = false;
-    // Escape or a lost capture ended the left drag; the pointer moves nothing until the left
-    // button comes up or goes down again.
-    bool m_dragEnded = false;
     bool m_keyboardSizing = false;
     bool m_sizingModifiers = false;
     int m_snapGrid = 0;

@@ -25,7 +25,18 @@ public:
     }
 
     void add(TAnchoring* child) { m_children.insert(child); }
-    void remove(TAnchoring* child) { m_children.erase(child); }
+    void remove(TAnchoring* child)
+    {
+        m_children.erase(child);
+        m_aligned.erase(child);
+    }
+    // The aligned children are kept apart, so that a parent without any (most) spends nothing
+    // on alignment when its children come and go.
+    void setAligned(TAnchoring* child, bool aligned)
+    {
+        if (aligned) m_aligned.insert(child);
+        else m_aligned.erase(child);
+    }
     bool aligning() const { return m_aligning > 0; }
 
     // A placement's handler may change the bounds of another aligned child, which then stand
@@ -51,7 +62,7 @@ protected:
         switch (event->type()) {
         case QEvent::Resize: {
             const QPointer<TAnchorWatcher> alive(this);
-            align(nullptr, std::nullopt);
+            if (!m_aligned.empty()) align(nullptr, std::nullopt);
             if (!alive) return false;
             // A child may leave the set while it follows (a handler may reparent or
             // destroy it), so walk a copy and skip any that has gone.
@@ -62,7 +73,7 @@ protected:
         }
         case QEvent::ChildRemoved:
             // Sent while the child still names this parent.
-            align(nullptr, std::nullopt, static_cast<QChildEvent*>(event)->child());
+            if (!m_aligned.empty()) align(nullptr, std::nullopt, static_cast<QChildEvent*>(event)->child());
             break;
         default:
             break;
@@ -82,7 +93,7 @@ private:
         const auto* parent = static_cast<QWidget*>(this->parent());
         std::vector<TAnchoring*> children;
         std::vector<TAlignedItem> items;
-        for (TAnchoring* child : m_children) {
+        for (TAnchoring* child : m_aligned) {
             const TAlign align = child->m_client->AlignToKeep();
             // A child on its way to another parent has left already.
             if (align == alNone || child->m_control == leaving || child->m_control->parentWidget() != parent ||
@@ -105,7 +116,7 @@ private:
         } pass(this);
         for (std::size_t i = 0; i < children.size(); ++i) {
             // A handler of an earlier placement may have destroyed or reparented this one.
-            if (!m_children.count(children[i])) continue;
+            if (!m_aligned.count(children[i])) continue;
             children[i]->m_client->PlaceAnchored(placed[i]);
             if (!pass.watcher) return;
         }
@@ -118,6 +129,7 @@ private:
     }
 
     std::unordered_set<TAnchoring*> m_children;
+    std::unordered_set<TAnchoring*> m_aligned;
     int m_aligning = 0;
     bool m_alignAgain = false;
 };
@@ -204,6 +216,7 @@ void TAnchoring::realign(const std::optional<TPlacedBounds>& request)
     QWidget* parent = m_control->parentWidget();
     if (!parent) return;
     watchParent(parent);
+    m_watcher->setAligned(this, m_client->AlignToKeep() != alNone);
     m_watcher->align(this, request);
 }
 

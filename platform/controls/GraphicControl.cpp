@@ -96,10 +96,8 @@ void TGraphicControl::changeBounds(const Bounds& requested)
     // The sizes an application gave Qt as limits hold for the bounds too, so that they and
     // the widget agree; Qt's defaults limit nothing.
     Bounds bounds = requested;
-    if (minimumWidth() > 0) bounds.width = std::max(bounds.width, minimumWidth());
-    if (maximumWidth() < QWIDGETSIZE_MAX) bounds.width = std::min(bounds.width, maximumWidth());
-    if (minimumHeight() > 0) bounds.height = std::max(bounds.height, minimumHeight());
-    if (maximumHeight() < QWIDGETSIZE_MAX) bounds.height = std::min(bounds.height, maximumHeight());
+    bounds.width = SaturateToInt(WithinSizeLimits(bounds.width, Qt::Horizontal));
+    bounds.height = SaturateToInt(WithinSizeLimits(bounds.height, Qt::Vertical));
     if (placedByAlignment()) {
         // The new bounds are the control's place among the others of its kind and its free
         // side; the parent's alignment places it from there, through PlaceAnchored().
@@ -113,6 +111,16 @@ void TGraphicControl::changeBounds(const Bounds& requested)
     if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
     if (Loading()) return;
     if (notifyResize()) boundsChangeDone();
+}
+
+std::int64_t TGraphicControl::WithinSizeLimits(std::int64_t size, Qt::Orientation orientation) const
+{
+    const bool across = orientation == Qt::Horizontal;
+    const int minimum = across ? minimumWidth() : minimumHeight();
+    const int maximum = across ? maximumWidth() : maximumHeight();
+    if (minimum > 0) size = std::max<std::int64_t>(size, minimum);
+    if (maximum < QWIDGETSIZE_MAX) size = std::min<std::int64_t>(size, maximum);
+    return size;
 }
 
 bool TGraphicControl::placedByAlignment() const

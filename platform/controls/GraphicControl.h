@@ -163,6 +163,9 @@ protected:
     virtual void BoundsChanged() {}
     /// The Hint changed (setting the same text again is no change).
     virtual void HintChanged() {}
+    /// A width (Qt::Horizontal) or height inside the limits the application gave Qt
+    /// (setMinimumSize, setMaximumSize); Qt's defaults limit nothing.
+    std::int64_t WithinSizeLimits(std::int64_t size, Qt::Orientation orientation) const;
     /// Loading ends: an aligned control takes its place.
     void Loaded() override;
     /// @{ Which sides the alignment sets (and a gesture leaves alone): the position of every
