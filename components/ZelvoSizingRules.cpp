@@ -274,4 +274,38 @@ i64 gridLineFrom(i64 value, i64 grid, int steps)
     return value;
 }
 
+i64 steppedEdge(i64 edge, int direction, int steps, i64 grid)
+{
+    if (direction == 0) return edge;
+    return grid > 0 ? gridLineFrom(edge, grid, direction * steps) : edge + i64{direction} * steps;
+}
+
+Edges scaledInto(const Edges& e, const Edges& from, const Edges& to, bool equalSides)
+{
+    // A group of no extent on an axis only moves along it.
+    const auto scaled = [](i64 value, i64 fromStart, i64 fromLength, i64 toStart, i64 toLength) {
+        if (fromLength <= 0) return toStart + (value - fromStart);
+        return toStart + roundedDiv(i128{value - fromStart} * toLength, fromLength);
+    };
+    Edges out;
+    out.left = scaled(e.left, from.left, from.width(), to.left, to.width());
+    out.top = scaled(e.top, from.top, from.height(), to.top, to.height());
+    if (!equalSides) {
+        out.right = scaled(e.right, from.left, from.width(), to.left, to.width());
+        out.bottom = scaled(e.bottom, from.top, from.height(), to.top, to.height());
+        return out;
+    }
+    // The smaller factor: to.w / from.w against to.h / from.h, compared without division.
+    i64 num = 1, den = 1;
+    if (from.width() > 0 && from.height() > 0) {
+        const bool widthSmaller = i128{to.width()} * from.height() <= i128{to.height()} * from.width();
+        num = widthSmaller ? to.width() : to.height();
+        den = widthSmaller ? from.width() : from.height();
+    }
+    const i64 side = roundedDiv(i128{e.width()} * num, den);
+    out.right = out.left + side;
+    out.bottom = out.top + side;
+    return out;
+}
+
 } // namespace Zelvo::SizingRules

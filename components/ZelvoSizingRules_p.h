@@ -87,4 +87,14 @@ Edges keepCentredInside(Edges proposed, const Edges& atPress, const Edges& curre
 /// one strictly beyond value.
 i64 gridLineFrom(i64 value, i64 grid, int steps);
 
+/// One coordinate a key step moves an edge to: steps pixels in direction (-1, 0 or 1), or
+/// steps grid lines on where there is a grid.
+i64 steppedEdge(i64 edge, int direction, int steps, i64 grid);
+
+/// A selection's proportional resize: the shape's edges keep their place relative to the
+/// group's bounds as those go from `from` to `to`, rounded to whole pixels, so that edges on
+/// the group's bounds stay on them.  With equalSides the top-left corner scales so and the
+/// side by the smaller of the two factors.
+Edges scaledInto(const Edges& shape, const Edges& from, const Edges& to, bool equalSides);
+
 } // namespace Zelvo::SizingRules

@@ -82,19 +82,6 @@ Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int gr
     return apply(SizingRules::Snap{.grid = grid, .distance = distance, .lines = lines}, guides);
 }
 
-// Guides only along lines the applied bounds lie on: the rules after snapping (a square's
-// side, the parent, the filter) may have taken an edge off its line.
-void showGuidesOn(TZelvoSnapGuides* state, const Edges& applied, SizingRules::Guides guides)
-{
-    if (!state) return;
-    const auto on = [](const std::optional<i64>& line, i64 start, i64 end) {
-        return line && (*line == start || *line == end || *line == start + (end - start) / 2);
-    };
-    if (!on(guides.x, applied.left, applied.right)) guides.x.reset();
-    if (!on(guides.y, applied.top, applied.bottom)) guides.y.reset();
-    state->show(guides);
-}
-
 Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
 {
     Qt::KeyboardModifiers modifiers;
@@ -102,13 +89,6 @@ Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
     if (shift.testFlag(ssCtrl)) modifiers |= Qt::ControlModifier;
     if (shift.testFlag(ssAlt)) modifiers |= Qt::AltModifier;
     return modifiers;
-}
-
-// One coordinate a key step moves an edge to: by steps pixels, or steps grid lines on.
-i64 stepEdge(i64 edge, int direction, int steps, int grid)
-{
-    if (direction == 0) return edge;
-    return grid > 0 ? SizingRules::gridLineFrom(edge, grid, direction * steps) : edge + i64{direction} * steps;
 }
 
 } // namespace
@@ -255,6 +235,7 @@ void TZelvoSizingShape::Paint()
     PaintReadout();
     if (ShapeWidth() > m_centerMarkRadius && ShapeHeight() > m_centerMarkRadius)
         DrawCenterMark(canvas, m_centerMark);
+    if (m_extras && m_extras->selectedLook) drawSelectedOutline(canvas);
     const bool activeBoxes = ShowsActiveLook(m_activeBoxAnimation);
     const TBrush* boxBrush = activeBoxes ? &m_activeBoxBrush : &m_normalBoxBrush;
     const TPen* boxPen = activeBoxes ? &m_activeBoxPen : &m_normalBoxPen;
@@ -285,6 +266,39 @@ void TZelvoSizingShape::drawFocusRect(TCanvas* canvas)
         canvas->Pen()->SetStyle(style);
         canvas->Rectangle(r);
     }
+}
+
+// Around the bounds in the palette's highlight colour, under the boxes.
+void TZelvoSizingShape::drawSelectedOutline(TCanvas* canvas)
+{
+    canvas->Brush()->SetStyle(bsClear);
+    TPen* pen = canvas->Pen();
+    pen->AssignQColor(palette().color(QPalette::Highlight));
+    pen->SetWidth(1);
+    pen->SetStyle(psSolid);
+    pen->SetMode(pmCopy);
+    canvas->Rectangle(Rect(0, 0, Width(), Height()));
+}
+
+void TZelvoSizingShape::setSelectedLook(bool on)
+{
+    if (on == (m_extras && m_extras->selectedLook)) return;
+    extras().selectedLook = on;
+    Invalidate();
+}
+
+QRect TZelvoSizingShape::filteredProposal(const QRect& proposed, const TZelvoGesture& gesture) const
+{
+    if (!m_extras || !m_extras->boundsFilter) return proposed;
+    // The filter may replace itself: it runs on its own reference.
+    const std::shared_ptr<const TBoundsFilter> filter = m_extras->boundsFilter;
+    return (*filter)(proposed, gesture);
+}
+
+TZelvoSnapGuides& TZelvoSizingShape::snapGuides()
+{
+    if (!m_guides) m_guides = std::make_unique<TZelvoSnapGuides>(this);
+    return *m_guides;
 }
 
 void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
@@ -518,7 +532,7 @@ void TZelvoSizingShape::dragBody(int x, int y)
     }
     const QPointer<TZelvoSizingShape> alive(this);
     applyFiltered(left, top, Width(), Height());
-    if (alive) showGuidesOn(m_guides.get(), edgesOf(Left(), Top(), Width(), Height()), guides);
+    if (alive && m_guides) m_guides->showOn(edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
 // The dragged edges go to the pointer, the opposite edges stay unless a modifier moves
@@ -582,7 +596,7 @@ void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& 
     if ((equalSides || ratio > 0) && (e.width() < minimum || e.height() < minimum)) e = current;
     const QPointer<TZelvoSizingShape> alive(this);
     ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
-    if (alive) showGuidesOn(m_guides.get(), edgesOf(Left(), Top(), Width(), Height()), guides);
+    if (alive && m_guides) m_guides->showOn(edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
 // An aligned square or circle has the unequal sides its alignment gives it, and its free
@@ -763,7 +777,7 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 {
     if (AlignSetsPosition()) return;
-    Edges e = edgesOf(stepEdge(Left(), dx, steps, m_snapGrid), stepEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
+    Edges e = edgesOf(SizingRules::steppedEdge(Left(), dx, steps, m_snapGrid), SizingRules::steppedEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
     if (m_keepInParent && parentWidget())
         e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
                                         clientEdges(parentWidget()));
@@ -775,8 +789,8 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 {
     if (keepsEqualSides()) dx = dy = dx + dy;
-    const i64 right = stepEdge(i64{Left()} + Width(), dx, steps, m_snapGrid);
-    const i64 bottom = stepEdge(i64{Top()} + Height(), dy, steps, m_snapGrid);
+    const i64 right = SizingRules::steppedEdge(i64{Left()} + Width(), dx, steps, m_snapGrid);
+    const i64 bottom = SizingRules::steppedEdge(i64{Top()} + Height(), dy, steps, m_snapGrid);
     dragBox(hzBottomRight, sat(right - Left()), sat(bottom - Top()), {});
 }
 

@@ -365,6 +365,12 @@ protected:
 private:
     // Describes the control by its kind, and watches its object name.
     friend class TZelvoAccessibleShape;
+    // A selection on the parent hit-tests, filters and marks its shapes, and drives its frame.
+    friend class TZelvoSelectionPrivate;
+    QRect filteredProposal(const QRect& proposed, const TZelvoGesture& gesture) const;
+    void setSelectedLook(bool on);
+    void drawSelectedOutline(TCanvas* canvas);
+    TZelvoSnapGuides& snapGuides();
     void announceObjectNameAsName();
 
     bool hasBox(THitZone zone) const { return m_enabledBoxes & ZelvoBoxes::Of(zone); }
@@ -426,6 +432,7 @@ private:
     struct Extras {
         double aspectRatio = 0;
         std::shared_ptr<const TBoundsFilter> boundsFilter;
+        bool selectedLook = false;
     };
     std::unique_ptr<Extras> m_extras;
     Extras& extras();

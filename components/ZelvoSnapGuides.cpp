@@ -21,7 +21,9 @@ const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
         if (!child->isWidgetType()) continue;
         const auto* w = static_cast<const QWidget*>(child);
         // Another control's guides are no siblings either (its drag may still be open).
-        if (w == m_control || w->isWindow() || !w->isVisible() || isGuide(w) || w->objectName() == kGuideName) continue;
+        if (w == m_control || w->isWindow() || !w->isVisible() || isGuide(w) || w->objectName() == kGuideName ||
+            w->objectName() == QLatin1String(SelectionFrameName) || (m_ignored && m_ignored(w)))
+            continue;
         const QRect g = w->geometry();
         const SizingRules::i64 x = g.x(), y = g.y();
         m_lines->x.insert(m_lines->x.end(), {x, x + g.width() / 2, x + g.width()});
@@ -34,6 +36,16 @@ void TZelvoSnapGuides::show(const SizingRules::Guides& guides)
 {
     place(m_vertical, guides.x, Qt::Vertical);
     place(m_horizontal, guides.y, Qt::Horizontal);
+}
+
+void TZelvoSnapGuides::showOn(const SizingRules::Edges& applied, SizingRules::Guides guides)
+{
+    const auto on = [](const std::optional<SizingRules::i64>& line, SizingRules::i64 start, SizingRules::i64 end) {
+        return line && (*line == start || *line == end || *line == start + (end - start) / 2);
+    };
+    if (!on(guides.x, applied.left, applied.right)) guides.x.reset();
+    if (!on(guides.y, applied.top, applied.bottom)) guides.y.reset();
+    show(guides);
 }
 
 void TZelvoSnapGuides::clear()

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace Zelvo {
 
@@ -22,6 +23,11 @@ public:
     const SizingRules::SnapLines& siblingLines();
     /// Shows a vertical guide at guides.x and a horizontal one at guides.y, hides the others.
     void show(const SizingRules::Guides& guides);
+    /// Shows the guides along the lines that the applied bounds lie on: the rules after
+    /// snapping (equal sides, the parent, the filter) may have taken an edge off its line.
+    void showOn(const SizingRules::Edges& applied, SizingRules::Guides guides);
+    /// Siblings for which ignored says true are no lines to snap to (a selection's own shapes).
+    void setIgnored(std::function<bool(const QWidget*)> ignored) { m_ignored = std::move(ignored); }
     /// Ends the drag: removes the guides and forgets the siblings' lines.
     void clear();
     /// Ends the drag while Qt may be walking the parent's children (hiding them, or telling
@@ -37,6 +43,10 @@ private:
     QPointer<QWidget> m_vertical;
     QPointer<QWidget> m_horizontal;
     std::optional<SizingRules::SnapLines> m_lines;
+    std::function<bool(const QWidget*)> m_ignored;
 };
+
+/// The object name of a selection's frame, which is no sibling to snap to either.
+inline const char* const SelectionFrameName = "qt_zelvo_selection_frame";
 
 } // namespace Zelvo
