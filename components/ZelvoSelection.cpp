@@ -106,6 +106,7 @@ public:
     // While events are handed on, or the shapes placed, the filter and the frame stay out.
     bool forwarding = false;
     bool placing = false;
+    bool rubberBandEnabled = true;
     bool areaCursorSet = false;
     std::optional<QCursor> areaCursorBefore;
 
@@ -359,7 +360,7 @@ bool TZelvoSelectionPrivate::pressEvent(QWidget* watched, QMouseEvent* event)
         startGroup(TZelvoGesture(hzBody, false, event->modifiers(), bounds()));
         return true;
     }
-    press = t.shape ? Press::Forward : Press::Band;
+    press = t.shape || !rubberBandEnabled ? Press::Forward : Press::Band;
     receiver = t.widget;
     if (t.shape) {
         setMembers({t.shape});
@@ -715,6 +716,16 @@ void TZelvoSelection::setShapes(const QList<TZelvoSizingShape*>& shapes)
 QRect TZelvoSelection::bounds() const
 {
     return d->bounds();
+}
+
+bool TZelvoSelection::isRubberBandEnabled() const
+{
+    return d->rubberBandEnabled;
+}
+
+void TZelvoSelection::setRubberBandEnabled(bool enabled)
+{
+    d->rubberBandEnabled = enabled;
 }
 
 bool TZelvoSelection::eventFilter(QObject* watched, QEvent* event)

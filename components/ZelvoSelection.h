@@ -24,6 +24,7 @@ class TZelvoSelectionPrivate;
 /// The selected shapes among the sizing shapes that are direct children of one area widget.
 class ZELVO_COMPONENTS_EXPORT TZelvoSelection : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool rubberBandEnabled READ isRubberBandEnabled WRITE setRubberBandEnabled)
 public:
     /// Manages the selection on area: its shapes' presses, the rubber band, the frame and
     /// the keys (with the area or a selected shape focused).
@@ -47,6 +48,12 @@ public:
     void setShapes(const QList<TZelvoSizingShape*>& shapes);
     /// The union of the selected shapes' bounds in the area's coordinates; empty when none is selected.
     QRect bounds() const;
+    /// Whether a drag on the area's empty part draws a rubber band (the default); without,
+    /// a press there only clears the selection, and the area has the drag to itself.
+    /// @{
+    bool isRubberBandEnabled() const;
+    void setRubberBandEnabled(bool enabled);
+    /// @}
 
 Q_SIGNALS:
     /// The set of selected shapes changed (by the user, by code, or a shape deleted or hidden).

@@ -139,12 +139,14 @@ void ZelvoSelectionTest::rubberBand_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<bool>("bandOn");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("wholly inside") << QPoint(90, 90) << QPoint(360, 210) << false << QList<int>{0, 1};
-    QTest::newRow("dragged up and left") << QPoint(360, 210) << QPoint(90, 90) << false << QList<int>{0, 1};
-    QTest::newRow("partly inside is not") << QPoint(90, 90) << QPoint(300, 210) << false << QList<int>{0};
-    QTest::newRow("ctrl adds to the selection") << QPoint(240, 90) << QPoint(510, 210) << true << QList<int>{0, 1, 2};
-    QTest::newRow("without ctrl replaces it") << QPoint(240, 90) << QPoint(510, 210) << false << QList<int>{1, 2};
+    QTest::newRow("wholly inside") << QPoint(90, 90) << QPoint(360, 210) << false << true << QList<int>{0, 1};
+    QTest::newRow("dragged up and left") << QPoint(360, 210) << QPoint(90, 90) << false << true << QList<int>{0, 1};
+    QTest::newRow("partly inside is not") << QPoint(90, 90) << QPoint(300, 210) << false << true << QList<int>{0};
+    QTest::newRow("ctrl adds to the selection") << QPoint(240, 90) << QPoint(510, 210) << true << true << QList<int>{0, 1, 2};
+    QTest::newRow("without ctrl replaces it") << QPoint(240, 90) << QPoint(510, 210) << false << true << QList<int>{1, 2};
+    QTest::newRow("switched off: the press only clears") << QPoint(240, 90) << QPoint(510, 210) << false << false << QList<int>{};
 }
 
 void ZelvoSelectionTest::rubberBand()
@@ -152,11 +154,13 @@ void ZelvoSelectionTest::rubberBand()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(bool, ctrl);
+    QFETCH(bool, bandOn);
     QFETCH(QList<int>, expected);
     ShapeTestHost& host = *m_host;
     const QList<TZelvoSizingShape*> shapes{host.create<TZelvoRect>(100, 100, 100, 100), host.create<TZelvoSquare>(250, 100, 100, 100),
                                            host.create<TZelvoEllipse>(400, 100, 100, 100)};
     TZelvoSelection selection(&host.window);
+    selection.setRubberBandEnabled(bandOn);
     selection.select(shapes.at(0));
     const Rects before = boundsOf(shapes);
     QWindow* window = host.window.windowHandle();
@@ -165,10 +169,10 @@ void ZelvoSelectionTest::rubberBand()
     QTest::mouseMove(window, to);
     // The band shows while the button is held.
     const auto* band = host.window.findChild<QRubberBand*>();
-    QVERIFY(band && band->isVisible());
-    QCOMPARE(band->geometry(), QRect(from, to).normalized());
+    QCOMPARE(band && band->isVisible(), bandOn);
+    if (band) QCOMPARE(band->geometry(), QRect(from, to).normalized());
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    QVERIFY(!band->isVisible());
+    QVERIFY(!band || !band->isVisible());
     QList<TZelvoSizingShape*> want;
     for (int i : expected) want << shapes.at(i);
     QCOMPARE(selection.shapes(), want);
