@@ -8,6 +8,7 @@
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
+#include <ZelvoSelection.h>
 #include <ZelvoSquare.h>
 
 #include <benchmark/benchmark.h>
@@ -248,6 +249,74 @@ void BM_DragPlain(benchmark::State& state, bool corner, int siblings)
     dragAndRelease(state, mover, down, corner);
 }
 
+// 100 shapes in a 10 x 10 grid, all selected, one of them dragged by its body.
+constexpr int kGroupSide = 10;
+QRect groupCell(int i) { return QRect(5 + (i % kGroupSide) * 38, 5 + (i / kGroupSide) * 38, 30, 30); }
+
+void BM_DragSelected(benchmark::State& state)
+{
+    DragWindow w;
+    QList<TZelvoSizingShape*> shapes;
+    for (int i = 0; i < kGroupSide * kGroupSide; ++i) {
+        auto* shape = new TZelvoRect(&w.window);
+        const QRect r = groupCell(i);
+        shape->SetBounds(r.x(), r.y(), r.width(), r.height());
+        shape->show();
+        shapes.append(shape);
+    }
+    TZelvoSelection selection(&w.window);
+    selection.setShapes(shapes);
+    QCoreApplication::processEvents();
+    TZelvoSizingShape* pressed = shapes.at(44);
+    const QPoint down(15, 15);
+    sendMouse(pressed, QEvent::MouseMove, down, Qt::NoButton, Qt::NoButton);
+    sendMouse(pressed, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    const QRect start = shapes.back()->geometry();
+    long steps = 0;
+    QObject::connect(shapes.back(), &TZelvoSizingShape::boundsChanged, [&steps] { ++steps; });
+    dragLoop(state, [&](int s) { sendMouse(pressed, QEvent::MouseMove, down + QPoint(s, s), Qt::NoButton); });
+    sendMouse(pressed, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+    if (steps < state.iterations()) state.SkipWithError("the group did not move at every step");
+    state.counters["drift"] = (shapes.back()->geometry().topLeft() - start.topLeft()).manhattanLength();
+}
+
+// The plain reference: the pressed widget moves itself and its 99 siblings by the pointer's offset.
+class PlainGroupMover : public PlainMover {
+public:
+    using PlainMover::PlainMover;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { m_down = e->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton)) return;
+        const QPoint delta = e->position().toPoint() - m_down;
+        for (QObject* child : parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(child)) w->move(w->pos() + delta);
+    }
+
+private:
+    QPoint m_down;
+};
+
+void BM_DragPlainGroup(benchmark::State& state)
+{
+    DragWindow w;
+    QList<QWidget*> movers;
+    for (int i = 0; i < kGroupSide * kGroupSide; ++i) {
+        auto* mover = new PlainGroupMover(&w.window);
+        mover->setGeometry(groupCell(i));
+        mover->show();
+        movers.append(mover);
+    }
+    QCoreApplication::processEvents();
+    QWidget* pressed = movers.at(44);
+    const QPoint down(15, 15);
+    sendMouse(pressed, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    dragLoop(state, [&](int s) { sendMouse(pressed, QEvent::MouseMove, down + QPoint(s, s), Qt::NoButton); });
+    sendMouse(pressed, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
 void BM_DragGraphicsView(benchmark::State& state, int siblings)
 {
     QGraphicsScene scene(0, 0, 400, 400);
@@ -457,6 +526,7 @@ int scaleIterations(int n) { return n == 10000 ? 5 : 20; }
 // The goals each figure is held to: the most each ratio may be.
 constexpr double kPaintGoal = 1.2;
 constexpr double kDragGoal = 1.2;
+constexpr double kDragSelectedGoal = 1.5;
 constexpr double kDragGraphicsViewGoal = 0.8;
 constexpr double kMemoryGoal = 2.0;
 // Linear growth: the time per control grows no faster than a plain QWidget's, within noise.
@@ -558,6 +628,8 @@ int main(int argc, char* argv[])
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/editor/corner/zelvo", BM_DragZelvo, true, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/selected/zelvo", BM_DragSelected)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup)->Unit(benchmark::kMillisecond);
     for (const int n : kScaleSizes) {
         const int iters = scaleIterations(n);
         benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
@@ -599,6 +671,8 @@ int main(int argc, char* argv[])
          "drag/editor/move/graphicsview", kDragGraphicsViewGoal);
     line(collector, "drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
          "drag/editor/corner/plain", kDragGoal);
+    line(collector, "drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain",
+         kDragSelectedGoal);
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
     for (const int n : kScaleSizes) {
         const auto scaleRun = [n](const std::string& side) {
