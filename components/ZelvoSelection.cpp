@@ -1,7 +1,6 @@
 #include "ZelvoSelection.h"
 
 #include "ZelvoRect.h"
-#include "ZelvoSizingRules_p.h"
 #include "ZelvoSizingShape.h"
 #include "ZelvoSnapGuides_p.h"
 
@@ -14,8 +13,8 @@
 
 namespace Zelvo {
 
-using SizingRules::Edges;
-using SizingRules::i64;
+using i64 = std::int64_t;
+using Edges = TZelvoEdges<i64>;
 
 namespace {
 
@@ -552,7 +551,7 @@ void TZelvoSelectionPrivate::keepInside(i64& dx, i64& dy) const
         const TZelvoSizingShape* shape = group->shapes.at(i);
         if (!shape || !shape->KeepInParent()) continue;
         const Edges start = edgesOf(group->before.at(i));
-        const Edges inside = SizingRules::keepMoveInside(shifted(start, dx, dy), edgesOf(shape->BoundsRect()), limits);
+        const Edges inside = KeepMoveInside(shifted(start, dx, dy), edgesOf(shape->BoundsRect()), limits);
         dx = inside.left - start.left;
         dy = inside.top - start.top;
     }
@@ -577,12 +576,12 @@ void TZelvoSelectionPrivate::dragTo(QPoint p)
 {
     const Edges start = edgesOf(group->gesture.startBounds());
     Edges e = shifted(start, p.x() - pressPoint.x(), p.y() - pressPoint.y());
-    SizingRules::Guides guides;
+    TZelvoGuides<i64> guides;
     TZelvoSizingShape* lead = pressedShape;
     const bool snap = lead && frame && (lead->SnapGrid() > 0 || lead->SnapDistance() > 0);
     if (snap) {
-        const SizingRules::SnapLines* lines = lead->SnapDistance() > 0 ? &frame->snapGuides().siblingLines() : nullptr;
-        e = SizingRules::snapMove(e, SizingRules::Snap{.grid = lead->SnapGrid(), .distance = lead->SnapDistance(), .lines = lines}, guides);
+        const TZelvoSnapLines<i64>* lines = lead->SnapDistance() > 0 ? &frame->snapGuides().siblingLines() : nullptr;
+        e = MoveProposal(TZelvoMoveStep<i64>{e, e, {lead->SnapGrid(), lead->SnapDistance(), lines}, {}}, guides);
     }
     i64 dx = e.left - start.left, dy = e.top - start.top;
     keepInside(dx, dy);
@@ -601,8 +600,8 @@ void TZelvoSelectionPrivate::keyStep(const QWidget* watched, int dx, int dy, Qt:
     startGroup(TZelvoGesture(hzBody, true, modifiers, bounds()));
     if (!alive || !group) return;
     const Edges start = edgesOf(group->gesture.startBounds());
-    i64 ox = SizingRules::steppedEdge(start.left, dx, steps, grid) - start.left;
-    i64 oy = SizingRules::steppedEdge(start.top, dy, steps, grid) - start.top;
+    i64 ox = SteppedEdge(start.left, dx, steps, i64{grid}) - start.left;
+    i64 oy = SteppedEdge(start.top, dy, steps, i64{grid}) - start.top;
     keepInside(ox, oy);
     moveBy(ox, oy);
     if (alive) finishGroup();
@@ -620,7 +619,7 @@ void TZelvoSelectionPrivate::rescale()
     placing = true;
     for (int i = 0; i < group->shapes.size(); ++i) {
         TZelvoSizingShape* shape = group->shapes.at(i);
-        if (shape) place(shape, SizingRules::scaledInto(edgesOf(group->before.at(i)), from, to, shape->keepsEqualSides()));
+        if (shape) place(shape, ScaledInto(edgesOf(group->before.at(i)), from, to, shape->keepsEqualSides()));
         if (!alive || !group) return;
     }
     placing = false;

@@ -1,8 +1,6 @@
 #include "ZelvoSizingShape.h"
 
 #include "ZelvoAccessibleShape_p.h"
-#include "ZelvoBodyGeometry.h"
-#include "ZelvoSizingRules_p.h"
 #include "ZelvoSnapGuides_p.h"
 
 #include <QAccessible>
@@ -14,51 +12,16 @@
 
 namespace Zelvo {
 
-using SizingRules::Edges;
-using SizingRules::Side;
-
 namespace {
 
-Side columnOf(THitZone zone)
-{
-    switch (zone) {
-    case hzTopLeft: case hzMiddleLeft: case hzBottomLeft: return Side::Start;
-    case hzTopRight: case hzMiddleRight: case hzBottomRight: return Side::End;
-    default: return Side::Middle;
-    }
-}
+using i64 = std::int64_t;
+using Edges = TZelvoEdges<i64>;
 
-Side rowOf(THitZone zone)
-{
-    switch (zone) {
-    case hzTopLeft: case hzTopMiddle: case hzTopRight: return Side::Start;
-    case hzBottomLeft: case hzBottomMiddle: case hzBottomRight: return Side::End;
-    default: return Side::Middle;
-    }
-}
-
-// The order in which boxes are hit-tested: corners first, then the edge middles.
-constexpr std::array kHitTestOrder{hzTopLeft, hzBottomRight, hzBottomLeft, hzTopRight,
-                                   hzMiddleLeft, hzMiddleRight, hzTopMiddle, hzBottomMiddle};
-
+// The order in which the boxes are drawn.
 constexpr std::array kBoxZones{hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft,
                                hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight};
 
-using i64 = std::int64_t;
-
 int sat(i64 v) { return SaturateToInt(v); }
-
-// A box's extent along one axis: at the start, around the middle, or at the end.
-std::pair<int, int> boxSpan(Side side, i64 length, i64 box)
-{
-    const i64 half = box / 2;
-    switch (side) {
-    case Side::Start: return {0, sat(box)};
-    case Side::End: return {sat(length - box), sat(length)};
-    case Side::Middle: return {sat(length / 2 - half), sat(length / 2 + half)};
-    }
-    return {0, 0};
-}
 
 Edges edgesOf(i64 left, i64 top, i64 width, i64 height)
 {
@@ -69,17 +32,6 @@ Edges edgesOf(i64 left, i64 top, i64 width, i64 height)
 Edges clientEdges(const QWidget* parent)
 {
     return edgesOf(0, 0, parent->width(), parent->height());
-}
-
-// The snapping of a drag: the siblings' lines with the distance, the grid, and in guides the
-// sibling lines an edge snapped to.
-template <typename Apply>
-Edges snapped(std::unique_ptr<TZelvoSnapGuides>& state, QWidget* control, int grid, int distance,
-              SizingRules::Guides& guides, Apply apply)
-{
-    if (distance > 0 && !state) state = std::make_unique<TZelvoSnapGuides>(control);
-    const SizingRules::SnapLines* lines = distance > 0 ? &state->siblingLines() : nullptr;
-    return apply(SizingRules::Snap{.grid = grid, .distance = distance, .lines = lines}, guides);
 }
 
 Qt::KeyboardModifiers qtModifiersOf(TShiftState shift)
@@ -179,14 +131,14 @@ void TZelvoSizingShape::StyleChanged(TGraphicsObject*)
     Invalidate();
 }
 
+TZelvoBoxLayout<std::int64_t> TZelvoSizingShape::boxLayout() const
+{
+    return {m_traits.body, m_enabledBoxes, m_traits.reachFactor, Width(), Height(), m_boxSize, m_boxPos};
+}
+
 int TZelvoSizingShape::ShapeInset() const
 {
-    switch (m_boxPos) {
-    case dbpInside: return 0;
-    case dbpMiddle: return m_boxSize / 2;
-    case dbpOutside: return m_boxSize;
-    }
-    return 0;
+    return sat(Zelvo::ShapeInset(boxLayout()));
 }
 
 TRect TZelvoSizingShape::ShapeRect() const
@@ -202,12 +154,7 @@ int TZelvoSizingShape::ShapeTop() const { return sat(i64{Top()} + ShapeInset());
 // outline for an odd BoxSize, as the control has always reported.
 int TZelvoSizingShape::shapeExtent(int length) const
 {
-    switch (m_boxPos) {
-    case dbpInside: return length;
-    case dbpMiddle: return sat(i64{length} - m_boxSize);
-    case dbpOutside: return sat(i64{length} - 2 * i64{m_boxSize});
-    }
-    return length;
+    return sat(ShapeExtent(boxLayout(), length));
 }
 
 int TZelvoSizingShape::ShapeWidth() const { return shapeExtent(Width()); }
@@ -360,9 +307,8 @@ void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
 
 TRect TZelvoSizingShape::boxRect(THitZone zone) const
 {
-    const auto [left, right] = boxSpan(columnOf(zone), Width(), m_boxSize);
-    const auto [top, bottom] = boxSpan(rowOf(zone), Height(), m_boxSize);
-    return Rect(left, top, right, bottom);
+    const Edges r = BoxRect(boxLayout(), zone);
+    return Rect(sat(r.left), sat(r.top), sat(r.right), sat(r.bottom));
 }
 
 void TZelvoSizingShape::DrawBoxes(TCanvas* canvas)
@@ -373,37 +319,15 @@ void TZelvoSizingShape::DrawBoxes(TCanvas* canvas)
 
 // ---- interaction ----
 
-TPoint TZelvoSizingShape::referencePoint(THitZone zone) const
-{
-    const auto at = [](Side side, int length) {
-        return side == Side::Start ? 0 : side == Side::End ? length : length / 2;
-    };
-    return {at(columnOf(zone), Width()), at(rowOf(zone), Height())};
-}
-
-bool TZelvoSizingShape::PointInBox(TPoint p, TPoint c) const
-{
-    const i64 reach = i64{m_traits.reachFactor} * m_boxSize;
-    return i64{c.X} - reach <= p.X && p.X <= i64{c.X} + reach && i64{c.Y} - reach <= p.Y &&
-           p.Y <= i64{c.Y} + reach;
-}
-
 bool TZelvoSizingShape::PointInBody(int x, int y) const
 {
-    const i64 inset = ShapeInset();
-    const TPoint p{sat(x - inset), sat(y - inset)};
-    switch (m_traits.body) {
-    case TZelvoBody::Rectangle: return true;
-    case TZelvoBody::Disc: return PointInCircle(p, ShapeWidth());
-    case TZelvoBody::Ellipse: return PointInEllipse(p, ShapeHeight(), ShapeWidth());
-    }
-    return true;
+    return InBody(boxLayout(), x, y);
 }
 
 THitZone TZelvoSizingShape::hitTest(int x, int y) const
 {
-    for (THitZone zone : kHitTestOrder)
-        if (hasBox(zone) && PointInBox({x, y}, referencePoint(zone))) return zone;
+    const THitZone box = BoxAt(boxLayout(), x, y);
+    if (box != hzBody) return box;
     return PointInBody(x, y) ? hzBody : hzOutside;
 }
 
@@ -510,92 +434,54 @@ bool TZelvoSizingShape::StepGuard::holds() const
     return m_shape && (!m_inGesture || m_shape->m_inGesture);
 }
 
+// The sibling lines for a drag that snaps to them (gathered at its first step), or none.
+const TZelvoSnapLines<std::int64_t>* TZelvoSizingShape::snapLines()
+{
+    return m_snapDistance > 0 ? &snapGuides().siblingLines() : nullptr;
+}
+
 // The body follows the pointer; the snapping and the parent's edges have their say.  An
 // aligned control stays where its alignment puts it.
 void TZelvoSizingShape::dragBody(int x, int y)
 {
     if (AlignSetsPosition()) return;
-    int left = sat(i64{Left()} + x - m_downPoint.X);
-    int top = sat(i64{Top()} + y - m_downPoint.Y);
-    const bool snap = m_snapGrid > 0 || m_snapDistance > 0;
-    SizingRules::Guides guides;
-    if (snap || m_keepInParent) {
-        Edges e = edgesOf(left, top, Width(), Height());
-        if (snap)
-            e = snapped(m_guides, this, m_snapGrid, m_snapDistance, guides,
-                        [&](const SizingRules::Snap& s, SizingRules::Guides& g) { return SizingRules::snapMove(e, s, g); });
-        if (m_keepInParent && parentWidget())
-            e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
-                                            clientEdges(parentWidget()));
-        left = sat(e.left);
-        top = sat(e.top);
-    }
+    const i64 left = sat(i64{Left()} + x - m_downPoint.X);
+    const i64 top = sat(i64{Top()} + y - m_downPoint.Y);
+    const Edges current = edgesOf(Left(), Top(), Width(), Height());
+    TZelvoMoveStep<i64> step{edgesOf(left, top, Width(), Height()), current, {m_snapGrid, m_snapDistance, snapLines()}, {}};
+    if (m_keepInParent && parentWidget()) step.limits = clientEdges(parentWidget());
+    TZelvoGuides<i64> guides;
+    const Edges e = MoveProposal(step, guides);
     const QPointer<TZelvoSizingShape> alive(this);
-    applyFiltered(left, top, Width(), Height());
+    applyFiltered(sat(e.left), sat(e.top), Width(), Height());
     if (alive && m_guides) m_guides->showOn(edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
-// The dragged edges go to the pointer, the opposite edges stay unless a modifier moves
-// them; then, in this order, each keeping what the ones before it guarantee: the centre and
-// the ratio (Shift, AspectRatio) or equal sides (half the proposed width plus height),
-// snapping, the parent, Qt's limits, the minimum of 2 * BoxSize (a kept ratio or square
-// drops a proposal that fails it on either axis whole), and the application's filter.
+// The dragged box goes to the pointer, and the rules have their say in their order; an aligned
+// control keeps the sides its alignment sets.
 void TZelvoSizingShape::dragBox(THitZone zone, int x, int y, const DragOptions& options)
 {
-    const Edges current = edgesOf(Left(), Top(), Width(), Height());
-    const Edges atPress = edgesOf(m_boundsAtPress.left, m_boundsAtPress.top, m_boundsAtPress.width, m_boundsAtPress.height);
-    const Side column = columnOf(zone);
-    const Side row = rowOf(zone);
-    Edges e = current;
-    if (column == Side::Start) e.left = current.left + x;
-    if (column == Side::End) e.right = current.left + x;
-    if (row == Side::Start) e.top = current.top + y;
-    if (row == Side::End) e.bottom = current.top + y;
-    SizingRules::Guides guides;
-    if (options.snap && (m_snapGrid > 0 || m_snapDistance > 0))
-        e = snapped(m_guides, this, m_snapGrid, m_snapDistance, guides, [&](const SizingRules::Snap& s, SizingRules::Guides& g) {
-            return SizingRules::snapResize(e, column, row, s, g);
-        });
-    if (options.keepRatio || options.aboutCentre)
-        e = SizingRules::withModifiers(e, atPress, column, row, options.keepRatio, options.aboutCentre);
-    const bool equalSides = keepsEqualSides();
-    const double aspectRatio = AspectRatio();
-    const bool aspect = aspectRatio > 0 && !equalSides && !AlignSetsPosition();
-    if (aspect) e = SizingRules::withRatio(e, atPress, column, row, options.aboutCentre, aspectRatio);
-    if (equalSides) {
-        e = SizingRules::withEqualSides(e, atPress, column, row, options.aboutCentre);
-        if (options.snap && !options.aboutCentre) e = SizingRules::squareOnGrid(e, column, row, m_snapGrid);
-    }
-    // The ratio kept: AspectRatio's, or Shift's from the bounds at the press.
-    double ratio = 0;
-    if (aspect) ratio = aspectRatio;
-    else if (options.keepRatio && atPress.width() > 0 && atPress.height() > 0)
-        ratio = double(atPress.width()) / double(atPress.height());
-    if (m_keepInParent && parentWidget()) {
-        const Edges limits = clientEdges(parentWidget());
-        const Edges inside = options.aboutCentre
-                                 ? SizingRules::keepCentredInside(e, atPress, current, limits)
-                                 : SizingRules::keepResizeInside(e, current, limits);
-        const bool stopped = inside.left != e.left || inside.top != e.top || inside.right != e.right || inside.bottom != e.bottom;
-        e = inside;
-        // The largest shape of that ratio, or square, that the parent leaves room for.
-        if (equalSides) e = SizingRules::withSide(e, atPress, column, row, options.aboutCentre, std::min(e.width(), e.height()));
-        else if (stopped && ratio > 0) e = SizingRules::fitRatio(e, column, row, options.aboutCentre, ratio);
-    }
-    // The opposite edges stay where the limits stop the dragged ones.
-    if (const i64 w = WithinSizeLimits(e.width(), Qt::Horizontal); w != e.width()) {
-        if (column == Side::Start) e.left = e.right - w;
-        else e.right = e.left + w;
-    }
-    if (const i64 h = WithinSizeLimits(e.height(), Qt::Vertical); h != e.height()) {
-        if (row == Side::Start) e.top = e.bottom - h;
-        else e.bottom = e.top + h;
-    }
-    // A ratio or square kept is never applied to one axis only.
-    const i64 minimum = 2 * i64{m_boxSize};
-    if ((equalSides || ratio > 0) && (e.width() < minimum || e.height() < minimum)) e = current;
+    TZelvoResizeStep<i64> step;
+    step.zone = zone;
+    step.current = edgesOf(Left(), Top(), Width(), Height());
+    step.atPress = edgesOf(m_boundsAtPress.left, m_boundsAtPress.top, m_boundsAtPress.width, m_boundsAtPress.height);
+    step.x = step.current.left + x;
+    step.y = step.current.top + y;
+    step.keepRatio = options.keepRatio;
+    step.aboutCentre = options.aboutCentre;
+    step.snapOn = options.snap;
+    step.equalSides = keepsEqualSides();
+    step.aspectRatio = AlignSetsPosition() ? 0 : AspectRatio();
+    step.snap = {m_snapGrid, options.snap ? m_snapDistance : 0, options.snap ? snapLines() : nullptr};
+    if (m_keepInParent && parentWidget()) step.limits = clientEdges(parentWidget());
+    step.sizeLimits = {minimumWidth(), minimumHeight(),
+                       maximumWidth() < QWIDGETSIZE_MAX ? std::optional<i64>(maximumWidth()) : std::nullopt,
+                       maximumHeight() < QWIDGETSIZE_MAX ? std::optional<i64>(maximumHeight()) : std::nullopt};
+    step.minimum = 2 * i64{m_boxSize};
+    TZelvoGuides<i64> guides;
+    const Edges e = ResizeProposal(step, guides);
     const QPointer<TZelvoSizingShape> alive(this);
-    ApplyBounds(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
+    applyAligned(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
     if (alive && m_guides) m_guides->showOn(edgesOf(Left(), Top(), Width(), Height()), guides);
 }
 
@@ -632,25 +518,20 @@ void TZelvoSizingShape::BoundsChanged()
 // make a size negative.
 void TZelvoSizingShape::ApplyBounds(int left, int top, int width, int height)
 {
-    // Of an aligned control only the sides its alignment leaves free change; the alignment
-    // places it from there.
+    const Edges e = KeepMinimum(edgesOf(left, top, width, height), edgesOf(Left(), Top(), Width(), Height()), 2 * i64{m_boxSize});
+    applyAligned(sat(e.left), sat(e.top), sat(e.width()), sat(e.height()));
+}
+
+// Of an aligned control only the sides its alignment leaves free change; the alignment
+// places it from there.
+void TZelvoSizingShape::applyAligned(int left, int top, int width, int height)
+{
     if (AlignSetsPosition()) {
         left = Left();
         top = Top();
     }
     if (AlignSetsWidth()) width = Width();
     if (AlignSetsHeight()) height = Height();
-    const i64 minimum = std::max<i64>(0, 2 * i64{m_boxSize});
-    const bool horizontal = width >= minimum;
-    const bool vertical = height >= minimum;
-    if (!horizontal) {
-        left = Left();
-        width = Width();
-    }
-    if (!vertical) {
-        top = Top();
-        height = Height();
-    }
     applyFiltered(left, top, width, height);
 }
 
@@ -777,10 +658,13 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
 void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 {
     if (AlignSetsPosition()) return;
-    Edges e = edgesOf(SizingRules::steppedEdge(Left(), dx, steps, m_snapGrid), SizingRules::steppedEdge(Top(), dy, steps, m_snapGrid), Width(), Height());
-    if (m_keepInParent && parentWidget())
-        e = SizingRules::keepMoveInside(e, edgesOf(Left(), Top(), Width(), Height()),
-                                        clientEdges(parentWidget()));
+    const Edges current = edgesOf(Left(), Top(), Width(), Height());
+    TZelvoMoveStep<i64> step{edgesOf(SteppedEdge(i64{Left()}, dx, steps, i64{m_snapGrid}),
+                                     SteppedEdge(i64{Top()}, dy, steps, i64{m_snapGrid}), Width(), Height()),
+                             current, {}, {}};
+    if (m_keepInParent && parentWidget()) step.limits = clientEdges(parentWidget());
+    TZelvoGuides<i64> guides;
+    const Edges e = MoveProposal(step, guides);
     applyFiltered(e.left, e.top, Width(), Height());
 }
 
@@ -789,8 +673,8 @@ void TZelvoSizingShape::moveStep(int dx, int dy, int steps)
 void TZelvoSizingShape::resizeStep(int dx, int dy, int steps)
 {
     if (keepsEqualSides()) dx = dy = dx + dy;
-    const i64 right = SizingRules::steppedEdge(i64{Left()} + Width(), dx, steps, m_snapGrid);
-    const i64 bottom = SizingRules::steppedEdge(i64{Top()} + Height(), dy, steps, m_snapGrid);
+    const i64 right = SteppedEdge(i64{Left()} + Width(), dx, steps, i64{m_snapGrid});
+    const i64 bottom = SteppedEdge(i64{Top()} + Height(), dy, steps, i64{m_snapGrid});
     dragBox(hzBottomRight, sat(right - Left()), sat(bottom - Top()), {});
 }
 

@@ -12,6 +12,7 @@
 
 #include "ZelvoComponentsExport.h"
 #include "ZelvoGesture.h"
+#include "ZelvoSizingCore.h"
 #include "ZelvoTypes.h"
 
 #include "Brush.h"
@@ -32,42 +33,6 @@
 namespace Zelvo {
 
 class TZelvoSnapGuides;
-
-// Sets of sizing boxes, one bit per THitZone.
-/// Sets of sizing boxes, one bit per THitZone.
-namespace ZelvoBoxes {
-/// The bit of one box.
-constexpr std::uint16_t Of(THitZone zone) { return static_cast<std::uint16_t>(1u << zone); }
-/// The four corner boxes.
-constexpr std::uint16_t Corners = Of(hzTopLeft) | Of(hzTopRight) | Of(hzBottomLeft) | Of(hzBottomRight);
-/// The four edge-middle boxes.
-constexpr std::uint16_t EdgeMiddles = Of(hzTopMiddle) | Of(hzMiddleLeft) | Of(hzMiddleRight) | Of(hzBottomMiddle);
-/// All eight boxes.
-constexpr std::uint16_t All = Corners | EdgeMiddles;
-} // namespace ZelvoBoxes
-
-/// The outline, and the part of the control that drags it.
-enum class TZelvoBody : std::uint8_t {
-    Rectangle, ///< the outline is the shape rectangle; the whole control is body
-    Disc,      ///< the inscribed ellipse is drawn; the body is the disc of diameter ShapeWidth
-    Ellipse,   ///< the inscribed ellipse is drawn and is the body
-};
-
-/// What sets one control apart from the others: its body, its boxes and their behaviour.
-struct ZELVO_COMPONENTS_EXPORT TZelvoShapeTraits {
-    /// The outline, and the part of the control that drags it.
-    TZelvoBody body;
-    /// Which boxes the control has (ZelvoBoxes).
-    std::uint16_t boxes;
-    /// A box is hit within reachFactor * BoxSize of its reference point.
-    int reachFactor;
-    /// A box drag makes the control a square (side: half the proposed width plus height).
-    bool equalSides;
-    /// Hover follows the hit test (active only over the body or a box), not mere presence.
-    bool hoverFollowsZone;
-    /// What the control is, in words, for assistive tools ("rectangle").
-    const char* kind;
-};
 
 // Field-by-field access to an owned pen, brush or font in Qt's naming (normalPenColor,
 // setNormalPenColor), for Qt Designer, QUiLoader and the code uic generates.  Colours are
@@ -328,8 +293,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     /// @}
 
-    /// Whether p is within reach of the box whose reference point is c.
-    bool PointInBox(TPoint p, TPoint c) const;
     /// Moves and resizes the control as a mouse drag does: each changed coordinate that the
     /// minimum size allows is set in turn, with its own Resize(); the widget is placed once.
     void ApplyBounds(int left, int top, int width, int height);
@@ -375,7 +338,9 @@ private:
 
     bool hasBox(THitZone zone) const { return m_enabledBoxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
-    TPoint referencePoint(THitZone zone) const;
+    // The boxes and outline of the control as the sizing core sees them.
+    TZelvoBoxLayout<std::int64_t> boxLayout() const;
+    const TZelvoSnapLines<std::int64_t>* snapLines();
     TRect boxRect(THitZone zone) const;
     THitZone hitTest(int x, int y) const;
     // The hit test and hover at (x, y), as a move there does.
@@ -404,6 +369,7 @@ private:
     bool keepsEqualSides() const;
     void startGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers);
 
+    void applyAligned(int left, int top, int width, int height);
     // Sets each changed coordinate in turn, as a drag step does.
     void applyStep(int left, int top, int width, int height);
     // Ends the gesture; the guides go with it unless Qt is walking the parent's children.

@@ -8,7 +8,7 @@ namespace {
 const QString kGuideName = QStringLiteral("qt_zelvo_snap_guide");
 } // namespace
 
-const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
+const TZelvoSnapLines<std::int64_t>& TZelvoSnapGuides::siblingLines()
 {
     if (m_lines) return *m_lines;
     m_lines.emplace();
@@ -25,27 +25,22 @@ const SizingRules::SnapLines& TZelvoSnapGuides::siblingLines()
             w->objectName() == QLatin1String(SelectionFrameName) || (m_ignored && m_ignored(w)))
             continue;
         const QRect g = w->geometry();
-        const SizingRules::i64 x = g.x(), y = g.y();
+        const std::int64_t x = g.x(), y = g.y();
         m_lines->x.insert(m_lines->x.end(), {x, x + g.width() / 2, x + g.width()});
         m_lines->y.insert(m_lines->y.end(), {y, y + g.height() / 2, y + g.height()});
     }
     return *m_lines;
 }
 
-void TZelvoSnapGuides::show(const SizingRules::Guides& guides)
+void TZelvoSnapGuides::show(const TZelvoGuides<std::int64_t>& guides)
 {
     place(m_vertical, guides.x, Qt::Vertical);
     place(m_horizontal, guides.y, Qt::Horizontal);
 }
 
-void TZelvoSnapGuides::showOn(const SizingRules::Edges& applied, SizingRules::Guides guides)
+void TZelvoSnapGuides::showOn(const TZelvoEdges<std::int64_t>& applied, const TZelvoGuides<std::int64_t>& guides)
 {
-    const auto on = [](const std::optional<SizingRules::i64>& line, SizingRules::i64 start, SizingRules::i64 end) {
-        return line && (*line == start || *line == end || *line == start + (end - start) / 2);
-    };
-    if (!on(guides.x, applied.left, applied.right)) guides.x.reset();
-    if (!on(guides.y, applied.top, applied.bottom)) guides.y.reset();
-    show(guides);
+    show(GuidesOn(applied, guides));
 }
 
 void TZelvoSnapGuides::clear()
@@ -62,7 +57,7 @@ void TZelvoSnapGuides::hide()
     m_lines.reset();
 }
 
-void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at,
+void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<std::int64_t>& at,
                              Qt::Orientation orientation)
 {
     QWidget* parent = m_control->parentWidget();
@@ -82,10 +77,10 @@ void TZelvoSnapGuides::place(QPointer<QWidget>& line, const std::optional<Sizing
     }
     // A line on the parent's far edge is drawn on its last pixel.
     if (orientation == Qt::Vertical) {
-        const int x = static_cast<int>(std::clamp<SizingRules::i64>(*at, 0, std::max(0, parent->width() - 1)));
+        const int x = static_cast<int>(std::clamp<std::int64_t>(*at, 0, std::max(0, parent->width() - 1)));
         line->setGeometry(x, 0, 1, parent->height());
     } else {
-        const int y = static_cast<int>(std::clamp<SizingRules::i64>(*at, 0, std::max(0, parent->height() - 1)));
+        const int y = static_cast<int>(std::clamp<std::int64_t>(*at, 0, std::max(0, parent->height() - 1)));
         line->setGeometry(0, y, parent->width(), 1);
     }
     line->raise();

@@ -3,7 +3,7 @@
 // siblings, gathered once a drag, and the guide lines across the parent, thin widgets above
 // the siblings that take no mouse input, made at the first snap and removed as the drag ends.
 
-#include "ZelvoSizingRules_p.h"
+#include "ZelvoSizingCore.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,12 +20,12 @@ public:
     TZelvoSnapGuides& operator=(const TZelvoSnapGuides&) = delete;
 
     /// The edges and centre lines of the visible siblings, as they were at the drag's first use.
-    const SizingRules::SnapLines& siblingLines();
+    const TZelvoSnapLines<std::int64_t>& siblingLines();
     /// Shows a vertical guide at guides.x and a horizontal one at guides.y, hides the others.
-    void show(const SizingRules::Guides& guides);
+    void show(const TZelvoGuides<std::int64_t>& guides);
     /// Shows the guides along the lines that the applied bounds lie on: the rules after
     /// snapping (equal sides, the parent, the filter) may have taken an edge off its line.
-    void showOn(const SizingRules::Edges& applied, SizingRules::Guides guides);
+    void showOn(const TZelvoEdges<std::int64_t>& applied, const TZelvoGuides<std::int64_t>& guides);
     /// Siblings for which ignored says true are no lines to snap to (a selection's own shapes).
     void setIgnored(std::function<bool(const QWidget*)> ignored) { m_ignored = std::move(ignored); }
     /// Ends the drag: removes the guides and forgets the siblings' lines.
@@ -37,12 +37,12 @@ public:
     bool isGuide(const QWidget* w) const { return w && (w == m_vertical || w == m_horizontal); }
 
 private:
-    void place(QPointer<QWidget>& line, const std::optional<SizingRules::i64>& at, Qt::Orientation orientation);
+    void place(QPointer<QWidget>& line, const std::optional<std::int64_t>& at, Qt::Orientation orientation);
 
     QWidget* m_control;
     QPointer<QWidget> m_vertical;
     QPointer<QWidget> m_horizontal;
-    std::optional<SizingRules::SnapLines> m_lines;
+    std::optional<TZelvoSnapLines<std::int64_t>> m_lines;
     std::function<bool(const QWidget*)> m_ignored;
 };
 

@@ -2,14 +2,14 @@
 // The enumerations shared by the four controls, one byte each, registered with Qt's
 // meta-object system under their namespace (Zelvo::dbpInside, as Qt Designer writes them).
 
-#include "ZelvoComponentsExport.h"
+#include "ZelvoCoreExport.h"
 
 #include <QObject>
 #include <cstdint>
 
 /// The Zelvo Components Pack: the sizing-shape controls and the platform layer they build on.
 namespace Zelvo {
-Q_NAMESPACE_EXPORT(ZELVO_COMPONENTS_EXPORT)
+Q_NAMESPACE_EXPORT(ZELVO_CORE_EXPORT)
 
 /// Where the outline lies relative to the sizing boxes.
 enum TDragBoxPos : std::uint8_t { dbpInside, dbpMiddle, dbpOutside };
@@ -30,7 +30,7 @@ Q_ENUM_NS(THitZone)
 /// The sizing boxes as a set, in a namespace of their own, so that the names they share with
 /// THitZone do not clash, in C++ nor in the code uic writes for Qt Designer's sets.
 namespace Boxes {
-Q_NAMESPACE_EXPORT(ZELVO_COMPONENTS_EXPORT)
+Q_NAMESPACE_EXPORT(ZELVO_CORE_EXPORT)
 /// One sizing box, named as its zone; TZelvoBoxes is a set of them.
 enum TZelvoBox : std::uint16_t {
     hzTopLeft = 0x1, hzTopMiddle = 0x2, hzTopRight = 0x4, hzMiddleLeft = 0x8,

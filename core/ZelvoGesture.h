@@ -4,7 +4,7 @@
 // last event and the bounds it started from.  Qt Core and Gui only, so that every stack of
 // the pack can use it.
 
-#include "ZelvoComponentsExport.h"
+#include "ZelvoCoreExport.h"
 #include "ZelvoTypes.h"
 
 #include <QMetaType>
@@ -14,7 +14,7 @@
 namespace Zelvo {
 
 /// One move, resize or key step of a shape, as it was started and as it stands.
-class ZELVO_COMPONENTS_EXPORT TZelvoGesture {
+class ZELVO_CORE_EXPORT TZelvoGesture {
     Q_GADGET
     Q_PROPERTY(Zelvo::THitZone zone READ zone)
     Q_PROPERTY(bool byKey READ byKey)
