@@ -1,5 +1,7 @@
 // Measures the controls against plain Qt doing the same visible work, in one run, and
-// prints one line per figure: ours, the reference, and the ratio.
+// prints one line per figure: ours, the reference, and the ratio.  Run under callgrind with
+// --instructions (bench/run --instructions), it counts instructions instead of timing, for
+// the figures whose time swings from run to run.
 
 #include <FormReader.h>
 #include <FormToUi.h>
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -28,8 +31,12 @@
 #include <QWidget>
 
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +46,145 @@
 using namespace Zelvo;
 
 namespace {
+
+// ---- what this run measures ----
+
+struct Options {
+    // --instructions=FILE: counting under callgrind, which bench/run starts with
+    // --callgrind-out-file=FILE --instr-atstart=no, so that its dumps are FILE.1, FILE.2, ...
+    std::string callgrindOut;
+    // --small (with --instructions): smaller sizes and fewer steps, for CI's Debug tree.
+    bool small = false;
+    // --ratios=FILE: each ratio line also as one JSON object a line, for bench/run --repeat.
+    std::string ratiosFile;
+
+    bool counting() const { return !callgrindOut.empty(); }
+} g_options;
+
+// Sizes and counts: timing lets Google Benchmark choose the paint and drag steps; counting
+// fixes every count, as instructions repeat and valgrind is some 50 times slower.
+struct Plan {
+    std::vector<int> paintSizes{100, 1000};
+    int paintSteps = 0; // 0: Google Benchmark's choice
+    int dragSteps = 0;
+    int fileControls = 10000;
+    int fileIterations = 3;
+    int startIterations = 5;
+    std::vector<int> scaleSizes{100, 1000, 10000};
+} g_plan;
+
+Plan countingPlan(bool small)
+{
+    Plan p;
+    // Memory is counted exactly already, and the growth figure is about time.
+    p.scaleSizes.clear();
+    p.startIterations = 1;
+    if (small) {
+        p.paintSizes = {100};
+        p.paintSteps = 3;
+        p.dragSteps = 5;
+        p.fileControls = 500;
+        p.fileIterations = 2;
+    } else {
+        p.paintSteps = 5;
+        p.dragSteps = 21;
+    }
+    return p;
+}
+
+// ---- counting instructions ----
+
+// The "totals:" line of one callgrind output file; when trigger is given, the file must be
+// the dump that client request made, or a stale or foreign file would pass for ours.
+std::optional<double> callgrindTotal(const QString& path, const QByteArray& trigger = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    bool ours = trigger.isEmpty();
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line == "desc: Trigger: Client Request: " + trigger) ours = true;
+        if (line.startsWith("totals: ")) {
+            bool ok = false;
+            const double total = line.mid(8).toDouble(&ok);
+            if (ok && ours) return total;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Dumps what callgrind counted since its last dump and reads it back.
+std::optional<double> dumpInstructions()
+{
+    static int dumps = 0;
+    const QByteArray trigger = "zelvo-" + QByteArray::number(++dumps);
+    CALLGRIND_DUMP_STATS_AT(trigger.constData());
+    return callgrindTotal(QString::fromStdString(g_options.callgrindOut) + QLatin1Char('.') + QString::number(dumps),
+                          trigger);
+}
+
+// Counts a measured loop's instructions per step when counting, and does nothing when
+// timing.  The first step is left out, as it pays first-use costs (the font database, a
+// control's canvas, the reader's caches) that a timed figure spreads over many steps; so
+// are the set-up and whatever the loop leaves untimed (pause() to resume()).
+class Meter {
+public:
+    explicit Meter(benchmark::State& state) : m_state(state) {}
+    Meter(const Meter&) = delete;
+    Meter& operator=(const Meter&) = delete;
+    ~Meter()
+    {
+        if (g_options.counting()) finish();
+    }
+
+    // First thing in each step.
+    void step()
+    {
+        if (g_options.counting() && ++m_steps == 2) on();
+    }
+    void pause()
+    {
+        m_state.PauseTiming();
+        off();
+    }
+    void resume()
+    {
+        if (m_steps >= 2) on();
+        m_state.ResumeTiming();
+    }
+
+private:
+    void on()
+    {
+        CALLGRIND_START_INSTRUMENTATION;
+        m_on = true;
+    }
+    void off()
+    {
+        if (!m_on) return;
+        CALLGRIND_STOP_INSTRUMENTATION;
+        m_on = false;
+    }
+    void finish()
+    {
+        off();
+        if (m_steps < 2) {
+            m_state.SkipWithError("counting needs two steps or more");
+            return;
+        }
+        const std::optional<double> total = dumpInstructions();
+        if (!total) {
+            m_state.SkipWithError("callgrind's dump could not be read");
+            return;
+        }
+        m_state.counters["instructions"] = *total / double(m_steps - 1);
+    }
+
+    benchmark::State& m_state;
+    long m_steps = 0;
+    bool m_on = false;
+};
 
 // Bytes the heap holds (small blocks and mmapped ones), so that freed memory reused by the
 // next iteration is not mistaken for none at all, as resident size would be.
@@ -77,7 +223,9 @@ void BM_PaintZelvo(benchmark::State& state, Kind kind)
     auto shape = makeShape(kind);
     static_cast<TGraphicControl*>(shape.get())->SetBounds(0, 0, n, n);
     QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         image.fill(Qt::white);
         shape->render(&image);
         benchmark::DoNotOptimize(image.constBits());
@@ -97,7 +245,9 @@ void BM_PaintQPainter(benchmark::State& state, Kind kind)
         refs.insert(refs.end(), {{0, 0}, {n, 0}, {0, n}, {n, n}});
     if (kind == Kind::Rect || kind == Kind::Ellipse)
         refs.insert(refs.end(), {{m, 0}, {0, m}, {n, m}, {m, n}});
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         image.fill(Qt::white);
         QPainter p(&image);
         p.setPen(QPen(Qt::black, 1));
@@ -186,7 +336,9 @@ template <typename Step>
 void dragLoop(benchmark::State& state, Step step)
 {
     int sign = 1;
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         step(sign);
         QCoreApplication::processEvents();
         sign = -sign;
@@ -404,14 +556,12 @@ void BM_ScalePlain(benchmark::State& state)
 
 // ---- 4. files ----
 
-constexpr int kFileControls = 10000;
-
 std::unique_ptr<TZelvoRect> buildTree()
 {
     auto root = std::make_unique<TZelvoRect>();
     root->setObjectName(QStringLiteral("Root"));
     root->SetBounds(0, 0, 1010, 1010);
-    for (int i = 0; i < kFileControls; ++i) {
+    for (int i = 0; i < g_plan.fileControls; ++i) {
         auto* r = new TZelvoRect(root.get());
         r->setObjectName(QStringLiteral("Shape%1").arg(i));
         r->SetBounds((i % 100) * 10, (i / 100) * 10, 20, 20);
@@ -426,27 +576,33 @@ std::unique_ptr<TZelvoRect> buildTree()
 // number (each removes its pending polish request from one shared queue), for a plain
 // QWidget as much as for ours; the figures are about making the tree, so it is not timed.
 template <typename T>
-void discardUntimed(benchmark::State& state, T tree)
+void discardUntimed(Meter& meter, T tree)
 {
-    state.PauseTiming();
+    meter.pause();
     QCoreApplication::processEvents();
     tree.reset();
-    state.ResumeTiming();
+    meter.resume();
 }
 
 void BM_FileWrite(benchmark::State& state)
 {
     const auto root = buildTree();
-    for (auto _ : state) benchmark::DoNotOptimize(WriteComponent(root.get()).size());
+    Meter meter(state);
+    for (auto _ : state) {
+        meter.step();
+        benchmark::DoNotOptimize(WriteComponent(root.get()).size());
+    }
 }
 
 void BM_FileRead(benchmark::State& state)
 {
     const QString text = WriteComponent(buildTree().get());
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         auto tree = ReadComponent(text, nullptr);
         benchmark::DoNotOptimize(tree.get());
-        discardUntimed(state, std::move(tree));
+        discardUntimed(meter, std::move(tree));
     }
 }
 
@@ -469,37 +625,70 @@ void BM_FileUiLoader(benchmark::State& state)
     loader.addPluginPath(QStringLiteral(ZELVO_DESIGNER_PLUGIN_DIR));
     // Loading the plugin is start-up's cost, not reading's: the reader's classes are registered already.
     loader.availableWidgets();
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         QBuffer buffer;
         buffer.setData(ui);
         buffer.open(QIODevice::ReadOnly);
         std::unique_ptr<QWidget> tree(loader.load(&buffer));
-        if (!tree || tree->children().size() < kFileControls) state.SkipWithError("QUiLoader did not build the tree");
-        discardUntimed(state, std::move(tree));
+        if (!tree || tree->children().size() < g_plan.fileControls) state.SkipWithError("QUiLoader did not build the tree");
+        discardUntimed(meter, std::move(tree));
     }
 }
 
 void BM_FileCode(benchmark::State& state)
 {
+    Meter meter(state);
     for (auto _ : state) {
+        meter.step();
         auto tree = buildTree();
         benchmark::DoNotOptimize(tree.get());
-        discardUntimed(state, std::move(tree));
+        discardUntimed(meter, std::move(tree));
     }
 }
 
 // ---- 5. start-up ----
 
-// Runs `program leading... <fresh folder>` to completion each iteration.
+// Runs `program leading... <fresh folder>` to completion each iteration; when counting, each
+// run goes through callgrind of its own, and the figure is a whole process's instructions.
 void BM_Process(benchmark::State& state, const char* program, const QStringList& leading)
 {
     QTemporaryDir dir;
-    const QStringList arguments = leading + QStringList{dir.path()};
+    QStringList arguments = leading + QStringList{dir.path()};
+    QString command = QString::fromLocal8Bit(program);
+    static int processes = 0;
+    QString out;
+    if (g_options.counting()) {
+        out = QString::fromStdString(g_options.callgrindOut) + QStringLiteral(".process%1").arg(++processes);
+        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
+                                QStringLiteral("--callgrind-out-file=") + out, command} + arguments;
+        command = QStringLiteral("valgrind");
+    }
+    double instructions = 0;
+    bool failed = false;
     for (auto _ : state) {
         QProcess p;
-        p.start(QString::fromLocal8Bit(program), arguments);
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) state.SkipWithError("process failed");
+        p.start(command, arguments);
+        // Under callgrind a start-up takes seconds, and more in a Debug tree.
+        if (!p.waitForFinished(g_options.counting() ? 600000 : 60000) || p.exitStatus() != QProcess::NormalExit
+            || p.exitCode() != 0) {
+            state.SkipWithError("process failed");
+            failed = true;
+            break;
+        }
+        if (g_options.counting()) {
+            const std::optional<double> total = callgrindTotal(out);
+            if (!total) {
+                state.SkipWithError("callgrind's output could not be read");
+                failed = true;
+                break;
+            }
+            instructions += *total;
+        }
     }
+    if (g_options.counting() && !failed)
+        state.counters["instructions"] = instructions / double(state.iterations());
 }
 
 void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}); }
@@ -511,17 +700,6 @@ void BM_StartUiLoader(benchmark::State& state) { BM_Process(state, ZELVO_UILOADE
 void BM_StartUic(benchmark::State& state) { BM_Process(state, ZELVO_UIC_EXE, {}); }
 
 // ---- the report ----
-
-// A run is reported as "<name>/<arg>", then "/iterations:<n>" when its count is fixed and
-// "/real_time" when timed by the wall clock.  The sizes and counts below both register the
-// runs and build the names the report looks up, so that the two cannot drift apart into a
-// silent "not measured".
-constexpr int kPaintSizes[] = {100, 1000};
-constexpr int kFileIterations = 3;
-constexpr int kStartIterations = 5;
-constexpr int kScaleSizes[] = {100, 1000, 10000};
-// Fewer rounds of the largest, slowest size.
-int scaleIterations(int n) { return n == 10000 ? 5 : 20; }
 
 // The goals each figure is held to: the most each ratio may be.
 constexpr double kPaintGoal = 1.2;
@@ -538,27 +716,38 @@ constexpr double kFileUiLoaderGoal = 0.5;
 constexpr double kStartUiLoaderGoal = 1.0;
 constexpr double kStartUicGoal = 1.2;
 
-std::string fixedRunName(const std::string& name, int iterations, bool realTime = false)
-{
-    return name + "/iterations:" + std::to_string(iterations) + (realTime ? "/real_time" : "");
-}
-
-// Keeps every run's time (ms) and counters by name, and prints the usual table too.
+// Keeps every run's figure and counters by "<name>" or "<name>/<arg>", and prints the usual
+// table too.  The name leaves out the "/iterations:<n>" and "/real_time" Google Benchmark
+// adds, so that the report looks runs up by what they measure, whatever their counts.
 class Collector : public benchmark::ConsoleReporter {
 public:
     struct Result {
-        double ms = 0;
+        double value = 0; // ms when timing, instructions per step when counting
         std::map<std::string, double> counters;
     };
     std::map<std::string, Result> results;
+    // Runs that stopped with an error (a process that failed, say): they fail the whole run,
+    // so that a figure that can no longer be measured does not pass for a filtered one.
+    std::vector<std::string> failed;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
+            if (run.error_occurred) {
+                failed.push_back(run.benchmark_name() + ": " + run.error_message);
+                continue;
+            }
             Result r;
-            r.ms = run.GetAdjustedRealTime() * multiplier(run.time_unit) * 1e3;
             for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
-            results[run.benchmark_name()] = r;
+            if (g_options.counting()) {
+                const auto instructions = r.counters.find("instructions");
+                if (instructions == r.counters.end()) continue;
+                r.value = instructions->second;
+            } else {
+                r.value = run.GetAdjustedRealTime() * multiplier(run.time_unit) * 1e3;
+            }
+            const std::string& args = run.run_name.args;
+            results[run.run_name.function_name + (args.empty() ? "" : "/" + args)] = r;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -575,141 +764,269 @@ private:
     }
 };
 
-// The goal beside a ratio, and a mark when the ratio misses it.
-void printGoal(double ratio, double goal)
+// One ratio line: ours, the reference and their ratio, then the goal or "(information)" or
+// nothing, and a mark when the goal is missed.
+struct Ratio {
+    std::string label;
+    std::string refLabel;
+    const char* format = "%.4g ms"; // of either figure
+    std::optional<double> ours, ref; // none: not measured
+    std::optional<double> goal;
+    bool information = false;
+};
+
+std::string formatted(const char* format, double value)
 {
-    std::printf(" (goal <= %.2fx)%s\n", goal, ratio <= goal ? "" : "  ** MISSES **");
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }
 
-void line(const Collector& c, const std::string& label, const std::string& ours, const std::string& refLabel,
-          const std::string& ref, std::optional<double> goal)
+// JSON's string escapes, for labels written to --ratios.
+std::string jsonString(const std::string& s)
 {
-    const auto a = c.results.find(ours);
-    const auto b = c.results.find(ref);
-    if (a == c.results.end() || b == c.results.end()) {
-        std::printf("%s: not measured\n", label.c_str());
-        return;
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += formatted("\\u%04x", static_cast<unsigned char>(c));
+        } else {
+            out += c;
+        }
     }
-    const double ratio = a->second.ms / b->second.ms;
-    std::printf("%s: %.4g ms vs %s %.4g ms = %.2fx", label.c_str(), a->second.ms, refLabel.c_str(), b->second.ms,
-                ratio);
-    if (goal)
-        printGoal(ratio, *goal);
-    else
-        std::printf(" (information)\n");
+    return out + "\"";
+}
+
+// Full precision, or null where JSON has no number (a reference of zero makes an infinite ratio).
+std::string jsonNumber(std::optional<double> v)
+{
+    return v && std::isfinite(*v) ? formatted("%.17g", *v) : std::string("null");
+}
+
+class Report {
+public:
+    explicit Report(std::FILE* ratios) : m_ratios(ratios) {}
+
+    int unmeasured = 0;
+
+    void print(const Ratio& r)
+    {
+        if (!r.ours || !r.ref) {
+            std::printf("%s: not measured\n", r.label.c_str());
+            ++unmeasured;
+        } else {
+            const double ratio = *r.ours / *r.ref;
+            std::string text = r.label + ": " + formatted(r.format, *r.ours) + " vs " + r.refLabel + " "
+                + formatted(r.format, *r.ref) + " = " + formatted("%.2fx", ratio);
+            if (r.goal)
+                text += " (goal <= " + formatted("%.2fx", *r.goal) + ")";
+            else if (r.information)
+                text += " (information)";
+            if (g_options.counting()) text += " [instructions]";
+            if (r.goal && !(ratio <= *r.goal)) text += "  ** MISSES **";
+            std::printf("%s\n", text.c_str());
+        }
+        if (!m_ratios) return;
+        const bool measured = r.ours && r.ref;
+        std::fprintf(m_ratios,
+                     "{\"label\": %s, \"ref_label\": %s, \"format\": %s, \"measured\": %s, \"ours\": %s, "
+                     "\"ref\": %s, \"ratio\": %s, \"goal\": %s, \"information\": %s}\n",
+                     jsonString(r.label).c_str(), jsonString(r.refLabel).c_str(), jsonString(r.format).c_str(),
+                     measured ? "true" : "false", jsonNumber(r.ours).c_str(), jsonNumber(r.ref).c_str(),
+                     jsonNumber(measured ? std::optional<double>(*r.ours / *r.ref) : std::nullopt).c_str(),
+                     jsonNumber(r.goal).c_str(), r.information ? "true" : "false");
+    }
+
+private:
+    std::FILE* m_ratios;
+};
+
+std::optional<double> figure(const Collector& c, const std::string& name)
+{
+    const auto it = c.results.find(name);
+    if (it == c.results.end()) return std::nullopt;
+    return it->second.value;
+}
+
+// The figure of run `ours` against that of run `ref`.
+Ratio ratio(const Collector& c, const std::string& label, const std::string& ours, const std::string& refLabel,
+            const std::string& ref, std::optional<double> goal)
+{
+    Ratio r;
+    r.label = label;
+    r.refLabel = refLabel;
+    if (g_options.counting()) r.format = "%.0f";
+    r.ours = figure(c, ours);
+    r.ref = figure(c, ref);
+    r.goal = goal;
+    r.information = !goal;
+    return r;
+}
+
+// Takes the options of ours out of argv, before Qt and Google Benchmark read the rest.
+bool takeOptions(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--instructions=", 15) == 0)
+            g_options.callgrindOut = arg + 15;
+        else if (std::strcmp(arg, "--small") == 0)
+            g_options.small = true;
+        else if (std::strncmp(arg, "--ratios=", 9) == 0)
+            g_options.ratiosFile = arg + 9;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (g_options.small && !g_options.counting()) {
+        std::fprintf(stderr, "ZelvoBench: --small goes with --instructions=FILE\n");
+        return false;
+    }
+    if (g_options.counting() && !RUNNING_ON_VALGRIND) {
+        std::fprintf(stderr, "ZelvoBench: --instructions counts under callgrind: run bench/run --instructions\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!takeOptions(argc, argv)) return 2;
+    if (g_options.counting()) g_plan = countingPlan(g_options.small);
+    std::FILE* ratios = nullptr;
+    if (!g_options.ratiosFile.empty()) {
+        ratios = std::fopen(g_options.ratiosFile.c_str(), "w");
+        if (!ratios) {
+            std::fprintf(stderr, "ZelvoBench: cannot write %s: %s\n", g_options.ratiosFile.c_str(),
+                         std::strerror(errno));
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
     RegisterZelvoComponents();
     benchmark::Initialize(&argc, argv);
 
+    // A count of 0 leaves the steps to Google Benchmark.
+    const auto steps = [](benchmark::internal::Benchmark* b, int count) {
+        b->Unit(benchmark::kMillisecond);
+        if (count > 0) b->Iterations(count);
+        return b;
+    };
     const std::pair<Kind, const char*> kinds[] = {
         {Kind::Rect, "rect"}, {Kind::Square, "square"}, {Kind::Circ, "circ"}, {Kind::Ellipse, "ellipse"}};
     for (const auto& [kind, name] : kinds) {
         const std::string paint = std::string("paint/") + name;
         for (auto* b : {benchmark::RegisterBenchmark((paint + "/zelvo").c_str(), BM_PaintZelvo, kind),
                         benchmark::RegisterBenchmark((paint + "/qpainter").c_str(), BM_PaintQPainter, kind)}) {
-            for (const int n : kPaintSizes) b->Arg(n);
-            b->Unit(benchmark::kMillisecond);
+            for (const int n : g_plan.paintSizes) b->Arg(n);
+            steps(b, g_plan.paintSteps);
         }
     }
-    benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false, 0)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView, 0)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true, 0)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/editor/move/zelvo", BM_DragZelvo, false, true)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/editor/move/plain", BM_DragPlain, false, kDragSiblings)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/editor/move/graphicsview", BM_DragGraphicsView, kDragSiblings)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/editor/corner/zelvo", BM_DragZelvo, true, true)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/selected/zelvo", BM_DragSelected)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup)->Unit(benchmark::kMillisecond);
-    for (const int n : kScaleSizes) {
+    const int drag = g_plan.dragSteps;
+    steps(benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false, false), drag);
+    steps(benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true, false), drag);
+    steps(benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/move/zelvo", BM_DragZelvo, false, true), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/move/plain", BM_DragPlain, false, kDragSiblings), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/move/graphicsview", BM_DragGraphicsView, kDragSiblings), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/corner/zelvo", BM_DragZelvo, true, true), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings), drag);
+    steps(benchmark::RegisterBenchmark("drag/selected/zelvo", BM_DragSelected), drag);
+    steps(benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup), drag);
+    // Fewer rounds of the largest, slowest size.
+    const auto scaleIterations = [](int n) { return n == 10000 ? 5 : 20; };
+    for (const int n : g_plan.scaleSizes) {
         const int iters = scaleIterations(n);
-        benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("scale/plain", BM_ScalePlain)->Arg(n)->Iterations(iters)->Unit(benchmark::kMillisecond);
+        steps(benchmark::RegisterBenchmark("scale/zelvo", BM_ScaleZelvo)->Arg(n), iters);
+        steps(benchmark::RegisterBenchmark("scale/plain", BM_ScalePlain)->Arg(n), iters);
     }
-    benchmark::RegisterBenchmark("files/write", BM_FileWrite)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("files/read", BM_FileRead)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("files/uiloader", BM_FileUiLoader)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("files/code", BM_FileCode)->Iterations(kFileIterations)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/demo", BM_StartDemo)
-        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)
-        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader)
-        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/uic", BM_StartUic)
-        ->Iterations(kStartIterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+    const int files = g_plan.fileIterations;
+    steps(benchmark::RegisterBenchmark("files/write", BM_FileWrite), files);
+    steps(benchmark::RegisterBenchmark("files/read", BM_FileRead), files);
+    steps(benchmark::RegisterBenchmark("files/uiloader", BM_FileUiLoader), files);
+    steps(benchmark::RegisterBenchmark("files/code", BM_FileCode), files);
+    const int start = g_plan.startIterations;
+    steps(benchmark::RegisterBenchmark("start/demo", BM_StartDemo)->UseRealTime(), start);
+    steps(benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)->UseRealTime(), start);
+    steps(benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader)->UseRealTime(), start);
+    steps(benchmark::RegisterBenchmark("start/uic", BM_StartUic)->UseRealTime(), start);
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
+    Report report(ratios);
+    const auto line = [&](const std::string& label, const std::string& ours, const std::string& refLabel,
+                          const std::string& ref, std::optional<double> goal) {
+        report.print(ratio(collector, label, ours, refLabel, ref, goal));
+    };
     std::printf("\n");
     for (const auto& [kind, name] : kinds)
-        for (const int n : kPaintSizes) {
+        for (const int n : g_plan.paintSizes) {
             const std::string size = std::to_string(n);
-            line(collector, std::string("paint ") + name + " " + size + "x" + size,
-                 std::string("paint/") + name + "/zelvo/" + size, "QPainter",
-                 std::string("paint/") + name + "/qpainter/" + size, kPaintGoal);
+            const std::string paint = std::string("paint/") + name;
+            line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size, "QPainter",
+                 paint + "/qpainter/" + size, kPaintGoal);
         }
-    line(collector, "drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain", kDragGoal);
-    line(collector, "drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview",
-         kDragGraphicsViewGoal);
-    line(collector, "drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain", kDragGoal);
+    line("drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain", kDragGoal);
+    line("drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview", kDragGraphicsViewGoal);
+    line("drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain", kDragGoal);
     // Every editor option on, among 50 siblings (the references have them too).
-    line(collector, "drag step move, editor options", "drag/editor/move/zelvo", "plain QWidget",
-         "drag/editor/move/plain", kDragGoal);
-    line(collector, "drag step move, editor options", "drag/editor/move/zelvo", "QGraphicsView",
+    line("drag step move, editor options", "drag/editor/move/zelvo", "plain QWidget", "drag/editor/move/plain",
+         kDragGoal);
+    line("drag step move, editor options", "drag/editor/move/zelvo", "QGraphicsView",
          "drag/editor/move/graphicsview", kDragGraphicsViewGoal);
-    line(collector, "drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
+    line("drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
          "drag/editor/corner/plain", kDragGoal);
-    line(collector, "drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain",
-         kDragSelectedGoal);
+    line("drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain", kDragSelectedGoal);
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
-    for (const int n : kScaleSizes) {
-        const auto scaleRun = [n](const std::string& side) {
-            return fixedRunName("scale/" + side + "/" + std::to_string(n), scaleIterations(n));
-        };
-        const auto a = collector.results.find(scaleRun("zelvo"));
-        const auto b = collector.results.find(scaleRun("plain"));
+    for (const int n : g_plan.scaleSizes) {
+        const auto a = collector.results.find("scale/zelvo/" + std::to_string(n));
+        const auto b = collector.results.find("scale/plain/" + std::to_string(n));
         if (a == collector.results.end() || b == collector.results.end()) continue;
-        const double ta = a->second.ms * 1e3 / n, tb = b->second.ms * 1e3 / n;
-        const double ma = a->second.counters["bytes_per_control"], mb = b->second.counters["bytes_per_control"];
-        std::printf("scale %d controls, time per control: %.4g us vs plain QWidget %.4g us = %.2fx\n", n, ta, tb, ta / tb);
-        std::printf("scale %d controls, bytes per control: %.0f vs plain QWidget %.0f = %.2fx", n, ma, mb, ma / mb);
-        printGoal(ma / mb, kMemoryGoal);
-        perControl[n] = {ta, tb};
+        const std::string scale = "scale " + std::to_string(n) + " controls, ";
+        Ratio time{scale + "time per control", "plain QWidget", "%.4g us", a->second.value * 1e3 / n,
+                   b->second.value * 1e3 / n, std::nullopt, false};
+        report.print(time);
+        report.print({scale + "bytes per control", "plain QWidget", "%.0f", a->second.counters["bytes_per_control"],
+                      b->second.counters["bytes_per_control"], kMemoryGoal, false});
+        perControl[n] = {*time.ours, *time.ref};
     }
     if (perControl.count(1000) && perControl.count(10000)) {
         // Linear growth keeps the time per control flat: a ratio near 1.
         const auto [za, pa] = perControl[1000];
         const auto [zb, pb] = perControl[10000];
-        std::printf("scale growth 1000 to 10000 controls, time per control: %.2fx vs plain QWidget %.2fx = %.2fx",
-                    zb / za, pb / pa, (zb / za) / (pb / pa));
-        printGoal((zb / za) / (pb / pa), kGrowthGoal);
+        report.print({"scale growth 1000 to 10000 controls, time per control", "plain QWidget", "%.2fx", zb / za,
+                      pb / pa, kGrowthGoal, false});
     }
-    const std::string fileCode = fixedRunName("files/code", kFileIterations);
-    line(collector, "files write " + std::to_string(kFileControls), fixedRunName("files/write", kFileIterations),
-         "creating in code", fileCode, kFileWriteGoal);
-    line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
-         "creating in code", fileCode, kFileReadGoal);
-    line(collector, "files read " + std::to_string(kFileControls), fixedRunName("files/read", kFileIterations),
-         "QUiLoader from .ui", fixedRunName("files/uiloader", kFileIterations), kFileUiLoaderGoal);
-    const std::string startDemo = fixedRunName("start/demo", kStartIterations, true);
-    line(collector, "start-up demo --screenshot", startDemo, "QUiLoader from .ui",
-         fixedRunName("start/uiloader", kStartIterations, true), kStartUiLoaderGoal);
-    line(collector, "start-up demo --screenshot", startDemo, "uic-compiled .ui",
-         fixedRunName("start/uic", kStartIterations, true), kStartUicGoal);
-    // Information, with the README's phase table: the least any Qt program with a window costs.
-    line(collector, "start-up demo --screenshot", startDemo, "minimal Qt program",
-         fixedRunName("start/minimal", kStartIterations, true), std::nullopt);
-    return 0;
+    const std::string controls = std::to_string(g_plan.fileControls);
+    line("files write " + controls, "files/write", "creating in code", "files/code", kFileWriteGoal);
+    line("files read " + controls, "files/read", "creating in code", "files/code", kFileReadGoal);
+    line("files read " + controls, "files/read", "QUiLoader from .ui", "files/uiloader", kFileUiLoaderGoal);
+    line("start-up demo --screenshot", "start/demo", "QUiLoader from .ui", "start/uiloader", kStartUiLoaderGoal);
+    line("start-up demo --screenshot", "start/demo", "uic-compiled .ui", "start/uic", kStartUicGoal);
+    // Information, with the phase table in docs/performance.md: the least any Qt program with
+    // a window costs.
+    line("start-up demo --screenshot", "start/demo", "minimal Qt program", "start/minimal", std::nullopt);
+    if (ratios && std::fclose(ratios) != 0) {
+        std::fprintf(stderr, "ZelvoBench: cannot write %s\n", g_options.ratiosFile.c_str());
+        return 1;
+    }
+    for (const std::string& failure : collector.failed)
+        std::fprintf(stderr, "ZelvoBench: failed: %s\n", failure.c_str());
+    // Unfiltered, every line has its figures: one without means the report looks up a run
+    // that is no longer registered under that name.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const bool everything = filter.empty() || filter == "." || filter == "all";
+    if (everything && report.unmeasured > 0)
+        std::fprintf(stderr, "ZelvoBench: %d ratio lines not measured in an unfiltered run\n", report.unmeasured);
+    return collector.failed.empty() && !(everything && report.unmeasured > 0) ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 # Sourced by scripts/run, bench/run, fuzz/run and .ci/run, so that they install and build
 # the same way.
 
-# What the benchmarks need besides the build's own packages (bench/run, CI's Debug tree).
-BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks need besides the build's own packages (bench/run, CI's Debug tree):
+# valgrind's callgrind counts instructions (bench/run --instructions), and its callgrind.h
+# is the client requests' header ZelvoBench is built with.
+BENCH_PACKAGES=(libbenchmark-dev valgrind)
 
 # install_missing PACKAGE...: installs with apt-get the Debian packages not yet installed;
 # root is needed only when one is missing.
