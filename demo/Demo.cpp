@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <future>
 #include <vector>
 
@@ -53,6 +54,19 @@ int writeScreenshots(const QString& folder)
     return result;
 }
 
+// Where the main form writes its shortcut file: beside the executable (empty), or, installed
+// in a system folder, the user's own data folder (the temporary folder if there is none).
+QString shortcutFolder()
+{
+#ifdef ZELVO_DEMO_SHORTCUT_IN_USER_DATA
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+    return folder;
+#else
+    return QString();
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,7 +89,7 @@ int main(int argc, char* argv[])
     RegisterZelvoComponents();
 
     try {
-        CreateDemoForms();
+        CreateDemoForms(shortcutFolder());
     } catch (const Exception& e) {
         qCritical("%s", qPrintable(e.Message()));
         return 1;

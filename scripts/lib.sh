@@ -20,11 +20,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]: configures once, then rebuilds what is stale.
+# build DIR [cmake options...]: configures once, then rebuilds what is stale.  Every optional
+# part is required: a missing package fails here instead of leaving a part and its tests out.
 build() {
   local dir=$1; shift
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake -S . -B "$dir" -G Ninja -DZELVO_REQUIRE_ALL=ON "$@"
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }
