@@ -50,14 +50,18 @@ public:
     {
         setObjectName(QLatin1String(SelectionFrameName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        const QColor highlight = area->palette().color(QPalette::Highlight);
         NormalBrush()->SetStyle(bsClear);
-        NormalPen()->AssignQColor(highlight);
         NormalPen()->SetStyle(psDash);
-        NormalBoxBrush()->AssignQColor(highlight);
-        NormalBoxPen()->AssignQColor(area->palette().color(QPalette::HighlightedText));
+        takeColours(area->palette());
         SetSizingModifiers(true);
         SetHint(QObject::tr("Selection"));
+    }
+    // The area's highlight colours, again whenever its palette changes.
+    void takeColours(const QPalette& palette)
+    {
+        NormalPen()->AssignQColor(palette.color(QPalette::Highlight));
+        NormalBoxBrush()->AssignQColor(palette.color(QPalette::Highlight));
+        NormalBoxPen()->AssignQColor(palette.color(QPalette::HighlightedText));
     }
 };
 
@@ -201,9 +205,13 @@ void TZelvoSelectionPrivate::removeAt(int index, bool alive)
 
 void TZelvoSelectionPrivate::setMembers(const QList<TZelvoSizingShape*>& shapes)
 {
-    if (shapes == this->shapes()) return;
+    // Only the area's own shapes, once each, count in the comparison.
+    QList<TZelvoSizingShape*> wanted;
+    for (TZelvoSizingShape* shape : shapes)
+        if (shape && area && shape->parentWidget() == area && shape != frame && !wanted.contains(shape)) wanted.append(shape);
+    if (wanted == this->shapes()) return;
     for (int i = int(members.size()) - 1; i >= 0; --i) removeAt(i, true);
-    for (TZelvoSizingShape* shape : shapes) add(shape);
+    for (TZelvoSizingShape* shape : wanted) add(shape);
     changed();
 }
 
@@ -747,6 +755,9 @@ bool TZelvoSelection::eventFilter(QObject* watched, QEvent* event)
                 d->changed();
             }
         }
+        return false;
+    case QEvent::PaletteChange:
+        if (fromArea && d->frame) d->frame->takeColours(d->area->palette());
         return false;
     case QEvent::ZOrderChange:
         if (!fromArea && d->frame && d->frame->isVisible() && widget != d->frame) d->frame->raise();

@@ -337,6 +337,17 @@ void ZelvoSelectionTest::frameLooksAndStaysOut()
     drag(host, QPoint(50, 50), QPoint(450, 550));
     QCOMPARE(selection.shapes(), (QList<TZelvoSizingShape*>{shapes.at(0), shapes.at(1), other}));
     QCOMPARE(host.window.findChildren<QWidget*>(QStringLiteral("qt_zelvo_selection_frame")).size(), 1);
+    // The frame follows the area's palette.
+    QPalette palette = host.window.palette();
+    palette.setColor(QPalette::Highlight, QColor(0x10, 0xa0, 0x30));
+    host.window.setPalette(palette);
+    QCOMPARE(host.window.grab().toImage().pixelColor(102, 102), QColor(0x10, 0xa0, 0x30));
+    // Shapes of another area, and the same shape twice, change nothing.
+    QSignalSpy changed(&selection, &TZelvoSelection::selectionChanged);
+    QWidget elsewhere;
+    auto* stranger = new TZelvoRect(&elsewhere);
+    selection.setShapes({stranger, shapes.at(0), shapes.at(1), other, other});
+    QCOMPARE(changed.count(), 0);
     selection.clear();
     QVERIFY(!frame->isVisible());
     for (TZelvoSizingShape* s : shapes) QVERIFY(host.grab(s).pixelColor(0, 20) != highlight);
