@@ -106,7 +106,7 @@ void MainWindow::createActions()
     edit->addActions({undo, redo});
     edit->addSeparator();
     m_deleteAction = newAction(edit, "delete", tr("&Delete"), {QKeySequence::Delete});
-    connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteSelectedRegion);
+    connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteSelectedRegions);
 
     QMenu* insert = menuBar()->addMenu(tr("&Insert"));
     const struct {
@@ -163,7 +163,9 @@ void MainWindow::createActions()
 void MainWindow::createRegionList()
 {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl- and Shift-click choose several rows, as Ctrl-click and the rubber band choose
+    // several regions on the image.
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     // Columns fitted by hand rather than ResizeToContents, which refits (and narrows) them
@@ -404,8 +406,10 @@ QRect MainWindow::placeForNewRegion(QRect rect) const
     return rect;
 }
 
-void MainWindow::deleteSelectedRegion()
+// All of them as one undo step.
+void MainWindow::deleteSelectedRegions()
 {
-    const QModelIndexList rows = selection()->selectedRows();
-    if (!rows.isEmpty()) m_model->deleteRegion(rows.first().row());
+    QList<int> rows;
+    for (const QModelIndex& index : selection()->selectedRows()) rows << index.row();
+    m_model->deleteRegions(rows);
 }

@@ -61,7 +61,7 @@ private:
     int columnFit(int column) const;
     void fitColumns(bool shrink);
     void fitRegionDock();
-    void deleteSelectedRegion();
+    void deleteSelectedRegions();
     void updateTitle();
     void updateActions();
     void showPointer(const QPoint& imagePoint);

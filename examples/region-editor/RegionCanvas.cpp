@@ -4,6 +4,7 @@
 #include "RegionModel.h"
 
 #include <ZelvoRect.h>
+#include <Zelvo/ZelvoSelection.h>
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,17 +25,26 @@ constexpr int MinimumDrawDrag = 4;
 } // namespace
 
 using Zelvo::TZelvoGesture;
+using Zelvo::TZelvoSelection;
 using Zelvo::TZelvoSizingShape;
 
 RegionCanvas::RegionCanvas(RegionModel* model, QItemSelectionModel* selection, QWidget* parent)
     : QWidget(parent), m_model(model), m_selection(selection)
 {
     setMouseTracking(true);
+    // Made before any control, so that this widget's own filter, installed on each control
+    // after the selection's, sees the controls' keys first and steps them in image pixels.
+    m_controlSelection = new TZelvoSelection(this, this);
+    connect(m_controlSelection, &TZelvoSelection::selectionChanged, this, &RegionCanvas::tableFollowsControls);
+    connect(m_controlSelection, &TZelvoSelection::sizingFinished, this, &RegionCanvas::groupFinished);
     connect(model, &RegionModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) { insertControls(first, last); });
     connect(model, &RegionModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) { removeControls(first, last); });
     connect(model, &RegionModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) { placeControls(from.row(), to.row()); });
     connect(model, &RegionModel::modelReset, this, &RegionCanvas::rebuildControls);
-    connect(selection, &QItemSelectionModel::selectionChanged, this, &RegionCanvas::updateSelectedLook);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        updateSelectedLook();
+        controlsFollowTable();
+    });
 }
 
 void RegionCanvas::setImage(const QImage& image)
@@ -58,9 +69,11 @@ void RegionCanvas::setSnapToGrid(bool on)
     for (TZelvoSizingShape* control : std::as_const(m_controls)) applySnapGrid(control);
 }
 
+// The drag on the bare image is the drawing's, or the rubber band's.
 void RegionCanvas::setDrawKind(std::optional<RegionKind> kind)
 {
     m_drawKind = kind;
+    m_controlSelection->setRubberBandEnabled(!kind);
     if (kind)
         setCursor(Qt::CrossCursor);
     else
@@ -109,8 +122,11 @@ static void deleteControl(QWidget* control)
     delete control;
 }
 
+// The rows are still in the model, no longer in m_controls: the selection model drops them
+// itself, and a control leaving the selection must not select rows by the wrong numbers.
 void RegionCanvas::removeControls(int first, int last)
 {
+    const QScopedValueRollback syncing(m_syncing, true);
     for (int row = last; row >= first; --row) deleteControl(m_controls.takeAt(row));
 }
 
@@ -128,14 +144,70 @@ void RegionCanvas::placeControls(int first, int last)
 
 void RegionCanvas::rebuildControls()
 {
-    while (!m_controls.isEmpty()) deleteControl(m_controls.takeLast());
+    {
+        const QScopedValueRollback syncing(m_syncing, true);
+        while (!m_controls.isEmpty()) deleteControl(m_controls.takeLast());
+    }
     insertControls(0, m_model->rowCount() - 1);
 }
 
 void RegionCanvas::updateSelectedLook()
 {
+    const bool alone = selectedRows().size() == 1;
     for (int row = 0; row < m_controls.size(); ++row)
-        RegionLooks::showSelected(m_controls.at(row), row < m_model->rowCount() && m_selection->isRowSelected(row));
+        RegionLooks::showSelected(m_controls.at(row), row < m_model->rowCount() && m_selection->isRowSelected(row), alone);
+}
+
+// ---- the table's selection and the controls' follow each other ----
+
+// Ascending; only rows that have a control.
+QList<int> RegionCanvas::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_selection->selectedRows())
+        if (index.row() < m_controls.size()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Rows chosen in the table (or by code): the controls already selected keep their order,
+// which the selection's frame takes its grid from, and the new ones follow.
+void RegionCanvas::controlsFollowTable()
+{
+    if (m_syncing) return;
+    const QScopedValueRollback syncing(m_syncing, true);
+    const QList<int> rows = selectedRows();
+    QList<TZelvoSizingShape*> controls;
+    for (TZelvoSizingShape* control : m_controlSelection->shapes())
+        if (rows.contains(int(m_controls.indexOf(control)))) controls << control;
+    for (int row : rows)
+        if (!controls.contains(m_controls.at(row))) controls << m_controls.at(row);
+    m_controlSelection->setShapes(controls);
+}
+
+// Controls chosen on the image: their rows, the last chosen current (the table scrolls
+// to it), and the keyboard on the image, so that the arrow keys move what was chosen.
+void RegionCanvas::tableFollowsControls()
+{
+    if (m_syncing) return;
+    const QScopedValueRollback syncing(m_syncing, true);
+    const QList<TZelvoSizingShape*> controls = m_controlSelection->shapes();
+    if (controls.isEmpty()) {
+        m_selection->clear();
+        return;
+    }
+    QItemSelection rows;
+    for (TZelvoSizingShape* control : controls) {
+        const int row = int(m_controls.indexOf(control));
+        if (row >= 0) rows.select(m_model->index(row, 0), m_model->index(row, RegionModel::ColumnCount - 1));
+    }
+    m_selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int last = int(m_controls.indexOf(controls.last()));
+    if (last >= 0 && m_selection->currentIndex().row() != last)
+        m_selection->setCurrentIndex(m_model->index(last, 0), QItemSelectionModel::NoUpdate);
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onSelected = std::any_of(controls.cbegin(), controls.cend(), [focused](const QWidget* c) { return c == focused; });
+    if (!onSelected && controls.last()->KeyboardSizing()) controls.last()->setFocus(Qt::MouseFocusReason);
 }
 
 // ---- gestures: a press selects, a finished drag or key step is one edit ----
@@ -161,6 +233,24 @@ void RegionCanvas::gestureFinished(TZelvoSizingShape* control, const QRect& befo
     placeControls(row, row);
 }
 
+// A move or resize of several selected controls: one edit for all of them, each converted
+// as a single control's drag is.  A refused rect is left out; every control then goes back
+// to where the model has it.
+void RegionCanvas::groupFinished(const QList<TZelvoSizingShape*>& controls, const QList<QRect>& before,
+                                 const QList<QRect>& after, const TZelvoGesture& gesture)
+{
+    QList<int> rows;
+    QList<RegionModel::RectChange> changes;
+    for (int i = 0; i < controls.size(); ++i) {
+        const int row = int(m_controls.indexOf(controls.at(i)));
+        if (row < 0) continue;
+        rows << row;
+        if (after.at(i) != before.at(i)) changes.append({row, imageRectFrom(after.at(i), m_model->region(row))});
+    }
+    m_model->changeRegionRects(changes, gesture.byKey() ? RegionModel::Change::KeyStep : RegionModel::Change::Edit);
+    for (int row : std::as_const(rows)) placeControls(row, row);
+}
+
 // What a changed control means in image pixels.  A coordinate the gesture left as placed
 // keeps its image value, so that a move never changes the size through rounding.  Zoomed
 // in, the control's own minimum is less than the document's, which fitted() restores.
@@ -176,13 +266,14 @@ QRect RegionCanvas::imageRectFrom(const QRect& canvasRect, const Region& region)
     return Regions::fitted(region.kind, rect, m_image.size());
 }
 
-// ---- the arrow keys on the selected region ----
+// ---- the arrow keys on the selected regions ----
 
 // One key is one image pixel (Ctrl: ten) at any zoom, or the next grid line while snapping:
 // the control's own step is a screen pixel, which the zoom turns into none or several.
-// Shift resizes by the bottom-right corner as the control does, equal sides together.
-// The region stays in the image and at the minimum size; a step that cannot be taken is
-// none.  Keys during a mouse drag are the drag's, and stay with the control.
+// Shift resizes by the bottom-right corner as the control does, equal sides together,
+// when one region is selected; among several it does nothing.  The region stays in the
+// image and at the minimum size; a step that cannot be taken is none.  Keys during a mouse
+// drag are the drag's, and stay with the control.
 bool RegionCanvas::keyStep(int row, const QKeyEvent* event)
 {
     if (!m_controls.at(row)->KeyboardSizing() || QApplication::mouseButtons() != Qt::NoButton) return false;
@@ -195,6 +286,10 @@ bool RegionCanvas::keyStep(int row, const QKeyEvent* event)
     default: return false;
     }
     const int steps = event->modifiers().testFlag(Qt::ControlModifier) ? 10 : 1;
+    if (const QList<int> rows = selectedRows(); rows.size() > 1) {
+        if (!event->modifiers().testFlag(Qt::ShiftModifier)) groupKeyStep(rows, dx, dy, steps);
+        return true;
+    }
     const Region& region = m_model->region(row);
     const QSize image = m_model->imageSize();
     QRect rect = region.rect;
@@ -213,6 +308,23 @@ bool RegionCanvas::keyStep(int row, const QKeyEvent* event)
     }
     m_model->changeRegionRect(row, rect, RegionModel::Change::KeyStep);
     return true;
+}
+
+// The regions move together, by the step of their bounds' top-left corner, as far as the
+// image lets all of them.
+void RegionCanvas::groupKeyStep(const QList<int>& rows, int dx, int dy, int steps)
+{
+    QRect bounds;
+    for (int row : rows) bounds |= m_model->region(row).rect;
+    const QSize image = m_model->imageSize();
+    const auto offset = [this, steps](int edge, int direction, int room) {
+        return std::clamp(steppedEdge(edge, direction, steps) - edge, -edge, std::max(-edge, room));
+    };
+    const int ox = offset(bounds.x(), dx, image.width() - bounds.x() - bounds.width());
+    const int oy = offset(bounds.y(), dy, image.height() - bounds.y() - bounds.height());
+    QList<RegionModel::RectChange> changes;
+    for (int row : rows) changes.append({row, m_model->region(row).rect.translated(ox, oy)});
+    m_model->changeRegionRects(changes, RegionModel::Change::KeyStep);
 }
 
 // An edge moved steps image pixels that way, or steps grid lines on while snapping.
@@ -288,8 +400,9 @@ void RegionCanvas::drawLabel(QPainter& painter, const TZelvoSizingShape* control
 
 void RegionCanvas::mousePressEvent(QMouseEvent* event)
 {
-    // A press on the bare image selects nothing, and with a kind to draw starts a region.
-    m_selection->clear();
+    // A press on the bare image selects nothing, and with a kind to draw starts a region;
+    // with Ctrl the selection stays, for the rubber band to add to.
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) m_selection->clear();
     if (m_drawKind && event->button() == Qt::LeftButton && !m_image.isNull()) {
         m_drawFrom = m_drawTo = event->position().toPoint();
         if (!m_drawBand) m_drawBand = new QRubberBand(QRubberBand::Rectangle, this);
@@ -323,7 +436,7 @@ void RegionCanvas::leaveEvent(QEvent* event)
 }
 
 // The controls take the pointer's moves over them; the position still counts.  The
-// selected one's arrow keys are stepped here.
+// selected ones' arrow keys are stepped here, before the selection's own filter sees them.
 bool RegionCanvas::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

@@ -4,6 +4,7 @@
 
 #include "Region.h"
 
+class QColor;
 class QWidget;
 namespace Zelvo {
 class TZelvoSizingShape;
@@ -15,11 +16,17 @@ namespace RegionLooks {
 constexpr int SnapDistance = 6;
 
 /// A new control for a region of that kind inside parent: see-through, kept on the image,
-/// with Shift and Alt/Ctrl on its boxes and snapping to the other regions.  Not selected.
+/// with Shift and Alt/Ctrl on its boxes and snapping to the other regions, its palette's
+/// highlight the selected colour.  Not selected.
 Zelvo::TZelvoSizingShape* createControl(RegionKind kind, QWidget* parent);
 
-/// The selected region has a wider outline of its own colour and always shows its boxes;
-/// it alone takes the keyboard, so that the arrow keys nudge it.
-void showSelected(Zelvo::TZelvoSizingShape* control, bool selected);
+/// The selected regions' outline colour.
+QColor selectedColour();
+
+/// The selected regions have a wider outline in the selected colour, and they alone take
+/// the keyboard, so that the arrow keys nudge them.  One selected alone always shows its
+/// boxes; among several, the selection's frame has the boxes that resize them all, and
+/// each shows its own (which resize it alone) only under the pointer, as the others do.
+void showSelected(Zelvo::TZelvoSizingShape* control, bool selected, bool alone = true);
 
 } // namespace RegionLooks

@@ -3,6 +3,7 @@
 #include "RegionCommands.h"
 
 #include <QUndoStack>
+#include <algorithm>
 
 RegionModel::RegionModel(QObject* parent) : QAbstractTableModel(parent), m_undoStack(new QUndoStack(this)) {}
 
@@ -30,9 +31,12 @@ int RegionModel::addRegion(RegionKind kind, const QRect& rect)
     return row;
 }
 
-void RegionModel::deleteRegion(int row)
+void RegionModel::deleteRegions(const QList<int>& rows)
 {
-    m_undoStack->push(new DeleteRegionCommand(this, row));
+    QList<int> valid;
+    for (int row : rows)
+        if (row >= 0 && row < m_regions.size() && !valid.contains(row)) valid << row;
+    if (!valid.isEmpty()) m_undoStack->push(new DeleteRegionCommand(this, valid));
 }
 
 bool RegionModel::changeRegionRect(int row, const QRect& rect, Change change)
@@ -45,6 +49,34 @@ bool RegionModel::changeRegionRect(int row, const QRect& rect, Change change)
     }
     if (rect != region.rect) m_undoStack->push(new RegionRectCommand(this, row, rect, change == Change::KeyStep));
     return true;
+}
+
+bool RegionModel::changeRegionRects(const QList<RectChange>& changes, Change change)
+{
+    bool allTaken = true;
+    QList<RectChange> taken;
+    for (const RectChange& c : changes) {
+        if (c.row < 0 || c.row >= m_regions.size()) continue;
+        const Region& region = m_regions.at(c.row);
+        const QString problem = Regions::problem(region.kind, c.rect, m_imageSize);
+        if (!problem.isEmpty()) {
+            refuse(c.row, problem);
+            allTaken = false;
+        } else if (c.rect != region.rect) {
+            taken << c;
+        }
+    }
+    if (taken.isEmpty()) return allTaken;
+    // In row order, so that key steps of the same regions always merge.
+    std::sort(taken.begin(), taken.end(), [](const RectChange& a, const RectChange& b) { return a.row < b.row; });
+    QList<int> rows;
+    QList<QRect> rects;
+    for (const RectChange& c : std::as_const(taken)) {
+        rows << c.row;
+        rects << c.rect;
+    }
+    m_undoStack->push(new RegionRectsCommand(this, rows, rects, change == Change::KeyStep));
+    return allTaken;
 }
 
 bool RegionModel::setData(const QModelIndex& index, const QVariant& value, int role)

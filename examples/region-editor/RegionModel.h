@@ -1,8 +1,8 @@
 #pragma once
 // The document: the image's size and its regions, shown as a table (one row a region), with
 // the undo stack that records every change the user makes.  The user's edits go through
-// addRegion(), deleteRegion(), changeRegionRect() and setData(), which push one command
-// each; the commands change the regions through the apply...() functions.
+// addRegion(), deleteRegions(), changeRegionRect(), changeRegionRects() and setData(), which
+// push one command each; the commands change the regions through the apply...() functions.
 
 #include "Region.h"
 
@@ -16,8 +16,13 @@ class RegionModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { LabelColumn, KindColumn, XColumn, YColumn, WidthColumn, HeightColumn, ColumnCount };
-    /// How a rect change came about: key steps of one region in a row fold into one command.
+    /// How a rect change came about: key steps of the same regions in a row fold into one command.
     enum class Change { Edit, KeyStep };
+    /// One region's new rect, for changeRegionRects().
+    struct RectChange {
+        int row;
+        QRect rect;
+    };
 
     explicit RegionModel(QObject* parent = nullptr);
 
@@ -32,8 +37,13 @@ public:
     /// one changes nothing, emits editRefused() and returns false.
     /// Adds a region labelled "Region N" at the end; returns its row, or -1.
     int addRegion(RegionKind kind, const QRect& rect);
-    void deleteRegion(int row);
+    /// Deletes the regions in these rows, as one command.
+    void deleteRegions(const QList<int>& rows);
     bool changeRegionRect(int row, const QRect& rect, Change change = Change::Edit);
+    /// Several regions' rects as one command, for a gesture on the selection.  A refused
+    /// rect is left out (and reported) and the others are still made; false when any was
+    /// refused.
+    bool changeRegionRects(const QList<RectChange>& changes, Change change = Change::Edit);
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     /// @}
 

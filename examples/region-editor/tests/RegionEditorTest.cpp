@@ -10,6 +10,7 @@
 #include <ZelvoCirc.h>
 #include <ZelvoEllipse.h>
 #include <ZelvoRect.h>
+#include <Zelvo/ZelvoSelection.h>
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRubberBand>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,10 +39,16 @@ using Zelvo::TZelvoSizingShape;
 
 namespace {
 
-// The image every test opens: 400 x 300, so that it is in view whole at 100 %.
+// The image every test opens: 400 x 300, so that it is in view whole at 100 %, one colour.
 const QSize kImageSize(400, 300);
+const QColor kImageColour(40, 60, 90);
 // Where Insert puts a 100 x 100 region on it: in the middle.
 const QRect kInserted(150, 100, 100, 100);
+// Three regions apart from each other, A and B inside kBand, C outside it.
+const QRect kA(20, 20, 60, 40), kB(120, 40, 50, 50), kC(250, 150, 80, 60);
+// A rubber band's drag on the bare image at 100 %, from its top-left to its bottom-right.
+const QRect kBand(QPoint(2, 5), QPoint(200, 120));
+enum Band { NoBand, PlainBand, CtrlBand };
 
 // The window, with the question about unsaved changes answered without a dialog.
 class TestWindow : public MainWindow {
@@ -124,6 +132,49 @@ QRect placedAt(const QRect& rect, double zoom)
     return QRect(qRound(rect.x() * zoom), qRound(rect.y() * zoom), qRound(rect.width() * zoom), qRound(rect.height() * zoom));
 }
 
+// The selected rows in the table and the rows of the selected controls on the image.
+QList<int> tableRows(MainWindow& window)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : window.selection()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QList<int> imageRows(MainWindow& window)
+{
+    QList<int> rows;
+    for (int row = 0; row < window.model()->rowCount(); ++row)
+        if (window.canvas()->controlSelection()->isSelected(window.canvas()->regionControl(row))) rows << row;
+    return rows;
+}
+
+// The regions' controls on the image, without the selection's frame (a sizing shape too,
+// shown while several regions are selected).
+int shownControls(MainWindow& window)
+{
+    int shown = 0;
+    for (const QWidget* control : window.canvas()->findChildren<TZelvoSizingShape*>())
+        if (control->isVisible()) ++shown;
+    return shown;
+}
+
+// The second pixel in from the top edge, in the middle of its left half: clear of the boxes
+// and of the selection's frame, which may lie on the edge.  The selected outline, 3 pixels
+// wide, reaches it; the others' 1 pixel does not.
+QColor outlineOf(MainWindow& window, int row)
+{
+    const QRect bounds = window.canvas()->regionControl(row)->geometry();
+    return window.canvas()->grab(bounds).toImage().pixelColor(bounds.width() / 4, 1);
+}
+
+void clickRow(MainWindow& window, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTableView* table = window.regionTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                      table->visualRect(window.model()->index(row, RegionModel::KindColumn)).center());
+}
+
 QString cellText(MainWindow& window, int row, int column)
 {
     return window.model()->index(row, column).data().toString();
@@ -180,6 +231,15 @@ private slots:
     void cellEdit();
     void deleteThenUndo();
     void selectionFollowsTableAndClicks();
+    void selectSeveralOnImage_data();
+    void selectSeveralOnImage();
+    void tableSelectsSeveral();
+    void groupGestureIsOneStep_data();
+    void groupGestureIsOneStep();
+    void deleteSeveralThenUndo();
+    void arrowKeysMoveSelected_data();
+    void arrowKeysMoveSelected();
+    void drawingDrawsNoBand();
     void columnsFitTheirText();
     void zoomPlacesAndNeverDrifts();
     void outlineShowsWhole_data();
@@ -197,6 +257,8 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     int insertWith(const QKeySequence& keys);
+    bool addRectangles(const QList<QRect>& rects);
+    void clickRegion(int row, Qt::KeyboardModifiers modifiers = {});
 
     QTemporaryDir m_dir;
     TestWindow* m_window = nullptr;
@@ -206,7 +268,7 @@ void RegionEditorTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QImage image(kImageSize, QImage::Format_RGB32);
-    image.fill(QColor(40, 60, 90));
+    image.fill(kImageColour);
     QVERIFY(image.save(path("image.png")));
 }
 
@@ -231,6 +293,24 @@ int RegionEditorTest::insertWith(const QKeySequence& keys)
 {
     QTest::keySequence(m_window->windowHandle(), keys);
     return m_window->model()->rowCount() - 1;
+}
+
+// Rectangles at these image rects, rows in this order; false when one was refused.
+bool RegionEditorTest::addRectangles(const QList<QRect>& rects)
+{
+    for (const QRect& rect : rects)
+        if (!m_window->model()->changeRegionRect(insertWith(QKeySequence("Ctrl+1")), rect)) return false;
+    return true;
+}
+
+// In the middle of the region, as the window delivers it; the modifiers held throughout.
+void RegionEditorTest::clickRegion(int row, Qt::KeyboardModifiers modifiers)
+{
+    TZelvoSizingShape* control = m_window->canvas()->regionControl(row);
+    Pointer pointer(m_window);
+    pointer.moveTo(control, control->rect().center(), modifiers);
+    pointer.press(modifiers);
+    pointer.release(modifiers);
 }
 
 void RegionEditorTest::insert_data()
@@ -621,6 +701,280 @@ void RegionEditorTest::selectionFollowsTableAndClicks()
     QCOMPARE(outline(1), QColor(Qt::yellow));
 }
 
+void RegionEditorTest::selectSeveralOnImage_data()
+{
+    QTest::addColumn<QList<int>>("clicked"); // the first plainly, the others with Ctrl
+    QTest::addColumn<int>("band");           // then kBand dragged: not, plainly, or with Ctrl
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("rubber band") << QList<int>{} << int(PlainBand) << QList<int>{0, 1};
+    QTest::newRow("ctrl-click adds") << QList<int>{0, 2} << int(NoBand) << QList<int>{0, 2};
+    QTest::newRow("ctrl-click removes") << QList<int>{0, 2, 0} << int(NoBand) << QList<int>{2};
+    QTest::newRow("ctrl band adds") << QList<int>{2} << int(CtrlBand) << QList<int>{0, 1, 2};
+    QTest::newRow("plain band replaces") << QList<int>{2} << int(PlainBand) << QList<int>{0, 1};
+}
+
+// Clicks, Ctrl-clicks and the rubber band on the image choose the regions; the table's rows
+// follow, every chosen one has the selected outline, and the arrow keys go to them.
+void RegionEditorTest::selectSeveralOnImage()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(int, band);
+    QFETCH(QList<int>, expected);
+    MainWindow& window = *m_window;
+    QVERIFY(addRectangles({kA, kB, kC}));
+    window.selection()->clear();
+    for (int i = 0; i < clicked.size(); ++i) clickRegion(clicked.at(i), i > 0 ? Qt::ControlModifier : Qt::NoModifier);
+    if (band != NoBand) {
+        const Qt::KeyboardModifiers modifiers = band == CtrlBand ? Qt::ControlModifier : Qt::NoModifier;
+        Pointer pointer(&window);
+        pointer.moveTo(window.canvas(), kBand.topLeft(), modifiers);
+        pointer.press(modifiers);
+        pointer.moveTo(window.canvas(), kBand.bottomRight(), modifiers);
+        pointer.release(modifiers);
+    }
+    QCOMPARE(imageRows(window), expected);
+    QCOMPARE(tableRows(window), expected);
+    QVERIFY(expected.contains(window.selection()->currentIndex().row()));
+    for (int row = 0; row < 3; ++row) {
+        const bool selected = expected.contains(row);
+        QCOMPARE(outlineOf(window, row), selected ? QColor(Qt::magenta) : kImageColour);
+        QCOMPARE(window.canvas()->regionControl(row)->KeyboardSizing(), selected);
+    }
+    const auto* focused = qobject_cast<TZelvoSizingShape*>(QApplication::focusWidget());
+    QVERIFY(focused && window.canvas()->controlSelection()->isSelected(focused));
+    // Selecting moved nothing.
+    QCOMPARE(regionRect(window, 0), kA);
+    QCOMPARE(regionRect(window, 1), kB);
+    QCOMPARE(regionRect(window, 2), kC);
+    QCOMPARE(window.model()->undoStack()->count(), 6);
+
+    // The bare image clears both selections.
+    Pointer(&window).click(window.canvas(), QPoint(380, 20));
+    QCOMPARE(imageRows(window), QList<int>());
+    QVERIFY(!window.selection()->hasSelection());
+}
+
+// Rows chosen in the table choose their regions on the image, and a region chosen there
+// chooses its row alone again.
+void RegionEditorTest::tableSelectsSeveral()
+{
+    MainWindow& window = *m_window;
+    QVERIFY(addRectangles({kA, kB, kC}));
+    clickRow(window, 0);
+    clickRow(window, 2, Qt::ControlModifier);
+    QCOMPARE(tableRows(window), QList<int>({0, 2}));
+    QCOMPARE(imageRows(window), QList<int>({0, 2}));
+    QCOMPARE(outlineOf(window, 0), QColor(Qt::magenta));
+    QCOMPARE(outlineOf(window, 1), kImageColour);
+    QCOMPARE(outlineOf(window, 2), QColor(Qt::magenta));
+    QVERIFY(window.regionTable()->hasFocus());
+    clickRow(window, 1, Qt::ShiftModifier);
+    QCOMPARE(imageRows(window), QList<int>({0, 1, 2}));
+
+    clickRegion(1);
+    QCOMPARE(tableRows(window), QList<int>({1}));
+    QCOMPARE(imageRows(window), QList<int>({1}));
+    QCOMPARE(window.selection()->currentIndex().row(), 1);
+    QVERIFY(window.canvas()->regionControl(1)->hasFocus());
+}
+
+void RegionEditorTest::groupGestureIsOneStep_data()
+{
+    QTest::addColumn<double>("zoom");
+    // On the canvas: A's body, or the frame's bottom-right box, whose corner goes to the target.
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QRect>("movedA");
+    QTest::addColumn<QRect>("movedB");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("move") << 1.0 << QPoint(50, 40) << QPoint(80, 60) << QRect(50, 40, 60, 40) << QRect(150, 60, 50, 50)
+                          << "Undo Move 2 Regions";
+    // 30 x 20 screen pixels are 15 x 10 image pixels.
+    QTest::newRow("move at 200 %") << 2.0 << QPoint(100, 80) << QPoint(130, 100) << QRect(35, 30, 60, 40) << QRect(135, 50, 50, 50)
+                                   << "Undo Move 2 Regions";
+    // The frame (20, 20, 150, 70) twice as large about its top-left corner.
+    QTest::newRow("resize by the frame") << 1.0 << QPoint(169, 89) << QPoint(320, 160) << QRect(20, 20, 120, 80) << QRect(220, 60, 100, 100)
+                                         << "Undo Resize 2 Regions";
+    // At 200 % the frame is (40, 40, 300, 140), made half as large again.
+    QTest::newRow("resize by the frame at 200 %") << 2.0 << QPoint(339, 179) << QPoint(490, 250) << QRect(20, 20, 90, 60)
+                                                  << QRect(170, 50, 75, 75) << "Undo Resize 2 Regions";
+}
+
+// Two regions chosen by a click and a Ctrl-click, then dragged by a body or the frame: one
+// undo step for both, which puts both back, and its redo moves both again.
+void RegionEditorTest::groupGestureIsOneStep()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, target);
+    QFETCH(QRect, movedA);
+    QFETCH(QRect, movedB);
+    QFETCH(QString, undo);
+    MainWindow& window = *m_window;
+    QVERIFY(addRectangles({kA, kB, kC}));
+    window.imageView()->setZoom(zoom);
+    QCoreApplication::processEvents();
+    window.imageView()->horizontalScrollBar()->setValue(0);
+    window.imageView()->verticalScrollBar()->setValue(0);
+    clickRegion(0);
+    clickRegion(1, Qt::ControlModifier);
+    QCOMPARE(imageRows(window), QList<int>({0, 1}));
+    const int steps = window.model()->undoStack()->count();
+    Pointer(&window).drag(window.canvas(), grab, target);
+
+    const auto placed = [&](const QRect& a, const QRect& b) {
+        QCOMPARE(regionRect(window, 0), a);
+        QCOMPARE(regionRect(window, 1), b);
+        QCOMPARE(controlRect(window, 0), placedAt(a, zoom));
+        QCOMPARE(controlRect(window, 1), placedAt(b, zoom));
+        QCOMPARE(regionRect(window, 2), kC);
+    };
+    placed(movedA, movedB);
+    QCOMPARE(window.model()->undoStack()->count(), steps + 1);
+    QCOMPARE(undoText(window), undo);
+    QCOMPARE(imageRows(window), QList<int>({0, 1}));
+    action(window, "undo")->trigger();
+    placed(kA, kB);
+    action(window, "redo")->trigger();
+    placed(movedA, movedB);
+}
+
+// Delete with three regions selected in the table removes the three as one step; undo brings
+// each back in its row, on the image too, and the redo keeps both selections alike.
+void RegionEditorTest::deleteSeveralThenUndo()
+{
+    MainWindow& window = *m_window;
+    const QRect kD(300, 20, 40, 40);
+    QVERIFY(addRectangles({kA, kB, kC, kD}));
+    const QList<Region> regions = window.model()->regions();
+    clickRow(window, 0);
+    clickRow(window, 1, Qt::ControlModifier);
+    clickRow(window, 3, Qt::ControlModifier);
+    QCOMPARE(imageRows(window), QList<int>({0, 1, 3}));
+    const int steps = window.model()->undoStack()->count();
+    QTest::keySequence(window.windowHandle(), QKeySequence::Delete);
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.model()->region(0), regions.at(2));
+    QCOMPARE(shownControls(window), 1);
+    QCOMPARE(controlRect(window, 0), kC);
+    QVERIFY(!window.selection()->hasSelection());
+    QCOMPARE(imageRows(window), QList<int>());
+    QCOMPARE(window.model()->undoStack()->count(), steps + 1);
+    QCOMPARE(undoText(window), QString("Undo Delete 3 Regions"));
+
+    QTest::keySequence(window.windowHandle(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(window.model()->regions(), regions);
+    QCOMPARE(shownControls(window), 4);
+    for (int row = 0; row < 4; ++row) QCOMPARE(controlRect(window, row), regions.at(row).rect);
+    // Redone with A and C selected: C stays selected in both, in its new row.
+    clickRow(window, 0);
+    clickRow(window, 2, Qt::ControlModifier);
+    QTest::keySequence(window.windowHandle(), QKeySequence("Ctrl+Y"));
+    QCOMPARE(window.model()->rowCount(), 1);
+    QCOMPARE(window.model()->region(0).label, QString("Region 3"));
+    QCOMPARE(tableRows(window), QList<int>({0}));
+    QCOMPARE(imageRows(window), QList<int>({0}));
+}
+
+void RegionEditorTest::arrowKeysMoveSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<QPoint>("once"); // the offset after one key; none: nothing to undo
+    QTest::addColumn<QPoint>("twice");
+    const Qt::KeyboardModifiers none, ctrl(Qt::ControlModifier);
+    QTest::newRow("right") << int(Qt::Key_Right) << none << false << QPoint(1, 0) << QPoint(2, 0);
+    QTest::newRow("left") << int(Qt::Key_Left) << none << false << QPoint(-1, 0) << QPoint(-2, 0);
+    QTest::newRow("up") << int(Qt::Key_Up) << none << false << QPoint(0, -1) << QPoint(0, -2);
+    QTest::newRow("ctrl down") << int(Qt::Key_Down) << ctrl << false << QPoint(0, 10) << QPoint(0, 20);
+    // A (3, 20) can go only 3 pixels left, and B with it.
+    QTest::newRow("ctrl left stops at the edge") << int(Qt::Key_Left) << ctrl << false << QPoint(-3, 0) << QPoint(-3, 0);
+    // The group's left edge, 3, to the grid lines 8 and 16.
+    QTest::newRow("right to the grid") << int(Qt::Key_Right) << none << true << QPoint(5, 0) << QPoint(13, 0);
+    QTest::newRow("shift resizes none of several") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                                   << QPoint() << QPoint();
+}
+
+// With two regions selected the arrow keys move both by image pixels at 200 %, a run of keys
+// one undo step.
+void RegionEditorTest::arrowKeysMoveSelected()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, snap);
+    QFETCH(QPoint, once);
+    QFETCH(QPoint, twice);
+    MainWindow& window = *m_window;
+    const QRect a(3, 20, 60, 40);
+    QVERIFY(addRectangles({a, kB, kC}));
+    Pointer pointer(&window);
+    pointer.moveTo(window.canvas(), kBand.topLeft());
+    pointer.press();
+    pointer.moveTo(window.canvas(), kBand.bottomRight());
+    pointer.release();
+    QCOMPARE(imageRows(window), QList<int>({0, 1}));
+    if (snap) action(window, "snapToGrid")->trigger();
+    window.imageView()->setZoom(2.0);
+    const int steps = window.model()->undoStack()->count();
+    QWindow* keys = window.windowHandle();
+    QTest::keyClick(keys, Qt::Key(key), modifiers);
+
+    const auto placed = [&](const QPoint& offset) {
+        QCOMPARE(regionRect(window, 0), a.translated(offset));
+        QCOMPARE(regionRect(window, 1), kB.translated(offset));
+        QCOMPARE(controlRect(window, 0), placedAt(a.translated(offset), 2.0));
+        QCOMPARE(controlRect(window, 1), placedAt(kB.translated(offset), 2.0));
+        QCOMPARE(regionRect(window, 2), kC);
+    };
+    placed(once);
+    QTest::keyClick(keys, Qt::Key(key), modifiers);
+    placed(twice);
+    if (once.isNull()) {
+        QCOMPARE(window.model()->undoStack()->count(), steps);
+        return;
+    }
+    QCOMPARE(undoText(window), QString("Undo Move 2 Regions"));
+    QCOMPARE(window.model()->undoStack()->count(), steps + 1);
+    action(window, "undo")->trigger();
+    placed(QPoint());
+}
+
+// While a kind is chosen for drawing, a drag over regions draws a new one and selects only
+// that; without, the same drag is a rubber band again.
+void RegionEditorTest::drawingDrawsNoBand()
+{
+    MainWindow& window = *m_window;
+    QVERIFY(addRectangles({kA, kB}));
+    Zelvo::TZelvoSelection* selection = window.canvas()->controlSelection();
+    QVERIFY(selection->isRubberBandEnabled());
+    QAction* draw = action(window, "drawRectangle");
+    draw->trigger();
+    QVERIFY(!selection->isRubberBandEnabled());
+    Pointer pointer(&window);
+    pointer.moveTo(window.canvas(), kBand.topLeft());
+    pointer.press();
+    pointer.moveTo(window.canvas(), kBand.bottomRight());
+    int bands = 0;
+    for (const QRubberBand* band : window.canvas()->findChildren<QRubberBand*>()) bands += band->isVisible();
+    QCOMPARE(bands, 1); // the drawing's own
+    pointer.release();
+    QCOMPARE(window.model()->rowCount(), 3);
+    QCOMPARE(regionRect(window, 2), QRect(kBand.topLeft(), kBand.size() - QSize(1, 1)));
+    QCOMPARE(imageRows(window), QList<int>({2}));
+    QCOMPARE(tableRows(window), QList<int>({2}));
+
+    draw->trigger();
+    QVERIFY(selection->isRubberBandEnabled());
+    action(window, "undo")->trigger();
+    pointer.moveTo(window.canvas(), kBand.topLeft());
+    pointer.press();
+    pointer.moveTo(window.canvas(), kBand.bottomRight());
+    pointer.release();
+    QCOMPARE(window.model()->rowCount(), 2);
+    QCOMPARE(imageRows(window), QList<int>({0, 1}));
+}
+
 // Right after opening, every column is as wide as its header and its cells' text and in
 // view, with a larger font too; an edit widens a column that needs it, and never narrows one.
 void RegionEditorTest::columnsFitTheirText()
@@ -717,7 +1071,7 @@ void RegionEditorTest::outlineShowsWhole()
     window.model()->setData(window.model()->index(0, RegionModel::LabelColumn), QString("A"));
     window.model()->setData(window.model()->index(1, RegionModel::LabelColumn), QString("B"));
     window.imageView()->setZoom(zoom);
-    const QColor image(40, 60, 90);
+    const QColor image = kImageColour;
     for (int row = 0; row < 2; ++row) {
         const TZelvoSizingShape* control = window.canvas()->regionControl(row);
         const QColor pen = control->NormalPen()->ToQColor();
