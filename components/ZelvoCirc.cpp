@@ -3,9 +3,7 @@
 namespace Zelvo {
 
 TZelvoCirc::TZelvoCirc(QWidget* owner)
-    : TZelvoSizingShape(owner, {.body = TZelvoBody::Disc, .boxes = ZelvoBoxes::Corners,
-                                .reachFactor = 2, .equalSides = true, .hoverFollowsZone = true,
-                                .kind = "circle"})
+    : TZelvoSizingShape(owner, ZelvoKinds::Circ)
 {
 }
 

@@ -3,9 +3,7 @@
 namespace Zelvo {
 
 TZelvoEllipse::TZelvoEllipse(QWidget* owner)
-    : TZelvoSizingShape(owner, {.body = TZelvoBody::Ellipse, .boxes = ZelvoBoxes::EdgeMiddles,
-                                .reachFactor = 1, .equalSides = false, .hoverFollowsZone = true,
-                                .kind = "ellipse"})
+    : TZelvoSizingShape(owner, ZelvoKinds::Ellipse)
 {
 }
 

@@ -339,7 +339,7 @@ TCursor TZelvoSizingShape::cursorFor(THitZone zone) const
     case hzTopMiddle: case hzBottomMiddle: return crSizeNS;
     case hzMiddleLeft: case hzMiddleRight: return crSizeWE;
     case hzBody: return m_defaultCursor;
-    case hzOutside: return crDefault;
+    case hzOutside: case hzRotation: return crDefault; // widgets do not turn
     }
     return crDefault;
 }

@@ -21,13 +21,15 @@ class ZELVO_CORE_EXPORT TZelvoGesture {
     Q_PROPERTY(bool cancelled READ cancelled)
     Q_PROPERTY(Qt::KeyboardModifiers modifiers READ modifiers)
     Q_PROPERTY(QRect startBounds READ startBounds)
+    Q_PROPERTY(qreal startRotation READ startRotation)
 public:
     /// A gesture of nothing: a body move by the mouse from empty bounds.
     TZelvoGesture() = default;
     /// A gesture on zone (hzBody for a move; a key resize acts as hzBottomRight), by the keys
-    /// or not, starting from startBounds.
-    TZelvoGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers, const QRect& startBounds)
-        : m_startBounds(startBounds), m_modifiers(modifiers), m_zone(zone), m_byKey(byKey)
+    /// or not, starting from startBounds (and, for an item, from its rotation in degrees).
+    TZelvoGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers, const QRect& startBounds,
+                  qreal startRotation = 0)
+        : m_startBounds(startBounds), m_startRotation(startRotation), m_modifiers(modifiers), m_zone(zone), m_byKey(byKey)
     {
     }
 
@@ -41,6 +43,8 @@ public:
     Qt::KeyboardModifiers modifiers() const { return m_modifiers; }
     /// The bounds at its start, in the parent's coordinates.
     QRect startBounds() const { return m_startBounds; }
+    /// The rotation at its start, in degrees (items only; widgets do not turn).
+    qreal startRotation() const { return m_startRotation; }
 
     /// @{ For the shape that runs the gesture.
     void setModifiers(Qt::KeyboardModifiers modifiers) { m_modifiers = modifiers; }
@@ -51,13 +55,15 @@ public:
     friend bool operator==(const TZelvoGesture& a, const TZelvoGesture& b)
     {
         return a.m_zone == b.m_zone && a.m_byKey == b.m_byKey && a.m_cancelled == b.m_cancelled &&
-               a.m_modifiers == b.m_modifiers && a.m_startBounds == b.m_startBounds;
+               a.m_modifiers == b.m_modifiers && a.m_startBounds == b.m_startBounds &&
+               a.m_startRotation == b.m_startRotation;
     }
     /// Unequal when a property differs.
     friend bool operator!=(const TZelvoGesture& a, const TZelvoGesture& b) { return !(a == b); }
 
 private:
     QRect m_startBounds;
+    qreal m_startRotation = 0;
     Qt::KeyboardModifiers m_modifiers;
     THitZone m_zone = hzBody;
     bool m_byKey = false;

@@ -54,6 +54,18 @@ struct ZELVO_CORE_EXPORT TZelvoShapeTraits {
     const char* kind;
 };
 
+/// The four kinds: their bodies, boxes and behaviour.
+namespace ZelvoKinds {
+/// Eight boxes, a size read-out.
+inline constexpr TZelvoShapeTraits Rect{TZelvoBody::Rectangle, ZelvoBoxes::All, 1, false, false, "rectangle"};
+/// Four corner boxes, equal sides.
+inline constexpr TZelvoShapeTraits Square{TZelvoBody::Rectangle, ZelvoBoxes::Corners, 1, true, false, "square"};
+/// Four corner boxes reaching twice as far, equal sides, the disc as body.
+inline constexpr TZelvoShapeTraits Circ{TZelvoBody::Disc, ZelvoBoxes::Corners, 2, true, true, "circle"};
+/// Four edge-middle boxes, the ellipse as body.
+inline constexpr TZelvoShapeTraits Ellipse{TZelvoBody::Ellipse, ZelvoBoxes::EdgeMiddles, 1, false, true, "ellipse"};
+} // namespace ZelvoKinds
+
 /// Bounds by their edges; right and bottom are exclusive.
 template <typename T>
 struct TZelvoEdges {

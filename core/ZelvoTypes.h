@@ -19,11 +19,11 @@ Q_ENUM_NS(TDragBoxPos)
 enum TCenterMark : std::uint8_t { cmCircle, cmCross, cmCustom, cmNone, cmSquare, cmXMark };
 Q_ENUM_NS(TCenterMark)
 
-/// Where the pointer is: over one of the boxes, over the body, or (circle and ellipse)
-/// inside the bounds but over neither.
+/// Where the pointer is: over one of the boxes, over the body, (circle and ellipse) inside
+/// the bounds but over neither, or over the rotation handle of a rotatable item.
 enum THitZone : std::uint8_t {
     hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight,
-    hzBottomLeft, hzBottomMiddle, hzBottomRight, hzBody, hzOutside
+    hzBottomLeft, hzBottomMiddle, hzBottomRight, hzBody, hzOutside, hzRotation
 };
 Q_ENUM_NS(THitZone)
 

@@ -1,0 +1,657 @@
+#include "ZelvoShapeItem.h"
+
+#include "ZelvoSizingCore.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+#include <cmath>
+
+namespace Zelvo {
+
+namespace {
+
+using Edges = TZelvoEdges<double>;
+
+const TZelvoShapeTraits& traitsOf(TZelvoShapeItem::TZelvoShapeKind kind)
+{
+    switch (kind) {
+    case TZelvoShapeItem::skRect: return ZelvoKinds::Rect;
+    case TZelvoShapeItem::skSquare: return ZelvoKinds::Square;
+    case TZelvoShapeItem::skCirc: return ZelvoKinds::Circ;
+    case TZelvoShapeItem::skEllipse: return ZelvoKinds::Ellipse;
+    }
+    return ZelvoKinds::Rect;
+}
+
+Edges edgesOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+QRectF rectOf(const Edges& e) { return QRectF(QPointF(e.left, e.top), QPointF(e.right, e.bottom)); }
+
+bool isBox(THitZone zone) { return zone != hzBody && zone != hzOutside && zone != hzRotation; }
+
+// Where along an axis of [start, end) a side lies.
+qreal along(TZelvoSide side, qreal start, qreal end)
+{
+    return side == TZelvoSide::Start ? start : side == TZelvoSide::End ? end : (start + end) / 2;
+}
+
+// The point of r a box is hit around, and the point that stays when it is dragged.
+QPointF referencePoint(const QRectF& r, THitZone zone)
+{
+    return {along(ColumnOf(zone), r.left(), r.right()), along(RowOf(zone), r.top(), r.bottom())};
+}
+
+TZelvoSide opposite(TZelvoSide side)
+{
+    return side == TZelvoSide::Start ? TZelvoSide::End : side == TZelvoSide::End ? TZelvoSide::Start : TZelvoSide::Middle;
+}
+
+QPointF anchorPoint(const QRectF& r, THitZone zone)
+{
+    return {along(opposite(ColumnOf(zone)), r.left(), r.right()), along(opposite(RowOf(zone)), r.top(), r.bottom())};
+}
+
+// The size cursor whose line is nearest the direction on screen.
+Qt::CursorShape sizeCursorAlong(QPointF direction)
+{
+    qreal angle = qRadiansToDegrees(std::atan2(direction.y(), direction.x()));
+    angle = std::fmod(angle + 360.0, 180.0);
+    if (angle < 22.5 || angle >= 157.5) return Qt::SizeHorCursor;
+    if (angle < 67.5) return Qt::SizeFDiagCursor;
+    if (angle < 112.5) return Qt::SizeVerCursor;
+    return Qt::SizeBDiagCursor;
+}
+
+} // namespace
+
+class TZelvoShapeItemPrivate {
+public:
+    TZelvoShapeItemPrivate(TZelvoShapeItem* q, TZelvoShapeItem::TZelvoShapeKind kind)
+        : q(q), kind(kind), traits(traitsOf(kind)), enabledBoxes(traits.boxes)
+    {
+    }
+
+    TZelvoShapeItem* q;
+    const TZelvoShapeItem::TZelvoShapeKind kind;
+    const TZelvoShapeTraits& traits;
+    QRectF rect{0, 0, 100, 100};
+    QPen pen{Qt::black, 1};
+    QBrush brush{Qt::white};
+    QPen activePen{Qt::black, 1};
+    QBrush activeBrush{Qt::white};
+    QPen boxPen{Qt::black, 1};
+    QBrush boxBrush{Qt::white};
+    QPen activeBoxPen{Qt::black, 1};
+    QBrush activeBoxBrush{Qt::white};
+    int boxSize = 5;
+    TDragBoxPos boxPos = dbpInside;
+    bool autoHideBoxes = false;
+    bool activeAnimation = false;
+    bool activeBoxAnimation = false;
+    TCenterMark centerMark = cmNone;
+    int centerMarkRadius = 5;
+    QPixmap centerMarkPicture;
+    QCursor defaultCursor{Qt::SizeAllCursor};
+    bool displayInfo = false;
+    QString displayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
+    QFont displayFont;
+    QFont activeDisplayFont;
+    qreal aspectRatio = 0;
+    std::uint16_t enabledBoxes;
+    qreal snapGrid = 0;
+    bool keepInParent = false;
+    bool keyboardSizing = false;
+    bool rotatable = false;
+    TZelvoShapeItem::TBoundsFilter filter;
+
+    // The gesture under way.
+    bool inGesture = false;
+    bool cancelled = false;
+    TZelvoGesture gesture;
+    THitZone zone = hzOutside;
+    QRectF rectAtPress;
+    QPointF posAtPress;
+    qreal rotationAtPress = 0;
+    QPointF grabOffset;
+    bool active = false;
+    // Screen pixels per item unit in the view that last painted the item.
+    qreal lastScale = 1;
+
+    qreal box(qreal scale) const { return boxSize / scale; }
+    TZelvoBoxLayout<double> layout(qreal scale, int reachBoost = 1) const
+    {
+        return {traits.body, enabledBoxes, traits.reachFactor * reachBoost, rect.width(), rect.height(), box(scale), boxPos};
+    }
+    QPointF rotationHandle(qreal scale) const { return {rect.center().x(), rect.top() - 3 * box(scale)}; }
+    THitZone hitTest(const QPointF& p, qreal scale, int reachBoost = 1) const;
+    static qreal viewScale(const QGraphicsItem* item, const QWidget* widget);
+    QRectF parentRect() const { return rect.translated(q->pos()); }
+    bool unturned() const { return q->rotation() == 0 && q->transform().isIdentity() && q->scale() == 1; }
+    std::optional<Edges> limits() const;
+
+    void startGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers);
+    void finishGesture();
+    void cancel();
+    void dragBox(const QPointF& to, Qt::KeyboardModifiers modifiers, qreal scale);
+    void turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers);
+    void applyRect(const QRectF& newRect, THitZone zone);
+    QRectF filtered(const QRectF& proposedInParent) const;
+    QPointF placed(const QPointF& proposedPos) const;
+    void setActive(bool on);
+    Qt::CursorShape cursorFor(THitZone zone, const QWidget* widget) const;
+    bool keyStep(const QKeyEvent* event);
+
+    template <typename T, typename Signal>
+    void set(T& field, const T& value, Signal signal, bool geometry = false)
+    {
+        if (field == value) return;
+        if (geometry) q->prepareGeometryChange();
+        field = value;
+        q->update();
+        Q_EMIT(q->*signal)();
+    }
+};
+
+qreal TZelvoShapeItemPrivate::viewScale(const QGraphicsItem* item, const QWidget* widget)
+{
+    const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
+    if (!view) return 1;
+    const QTransform t = item->deviceTransform(view->viewportTransform());
+    const qreal scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    return scale > 0 ? scale : 1;
+}
+
+// The rotation handle first, then the core's boxes and body, relative to the rect.
+THitZone TZelvoShapeItemPrivate::hitTest(const QPointF& p, qreal scale, int reachBoost) const
+{
+    if (rotatable) {
+        const QPointF d = p - rotationHandle(scale);
+        if (std::hypot(d.x(), d.y()) <= box(scale) * reachBoost) return hzRotation;
+    }
+    const QPointF local = p - rect.topLeft();
+    const THitZone zone = HitTest(layout(scale, reachBoost), local.x(), local.y());
+    // The core's shape is the rect; beyond its boxes the item ends.
+    if (zone == hzBody && !rect.contains(p)) return hzOutside;
+    return zone;
+}
+
+std::optional<Edges> TZelvoShapeItemPrivate::limits() const
+{
+    if (!keepInParent) return std::nullopt;
+    if (const QGraphicsItem* parent = q->parentItem()) return edgesOf(parent->boundingRect());
+    if (q->scene()) return edgesOf(q->scene()->sceneRect());
+    return std::nullopt;
+}
+
+void TZelvoShapeItemPrivate::startGesture(THitZone z, bool byKey, Qt::KeyboardModifiers modifiers)
+{
+    inGesture = true;
+    cancelled = false;
+    zone = z;
+    rectAtPress = rect;
+    posAtPress = q->pos();
+    rotationAtPress = q->rotation();
+    gesture = TZelvoGesture(z, byKey, modifiers, parentRect().toRect(), rotationAtPress);
+    Q_EMIT q->sizingStarted(parentRect(), gesture);
+}
+
+void TZelvoShapeItemPrivate::finishGesture()
+{
+    if (!inGesture) return;
+    inGesture = false;
+    const QRectF before = rectAtPress.translated(posAtPress);
+    Q_EMIT q->sizingFinished(before, parentRect(), gesture);
+}
+
+// Back to where the gesture found it; the rest of the drag moves nothing.
+void TZelvoShapeItemPrivate::cancel()
+{
+    gesture.setCancelled(true);
+    cancelled = true;
+    q->setRotation(rotationAtPress);
+    q->prepareGeometryChange();
+    rect = rectAtPress;
+    q->setTransformOriginPoint(rect.center());
+    q->setPos(posAtPress);
+    Q_EMIT q->rectChanged(rect);
+    finishGesture();
+}
+
+QRectF TZelvoShapeItemPrivate::filtered(const QRectF& proposedInParent) const
+{
+    return filter ? filter(proposedInParent, gesture) : proposedInParent;
+}
+
+// A move by the user: the grid and the parent's edges, then the filter, on the rect in the
+// parent's coordinates.
+QPointF TZelvoShapeItemPrivate::placed(const QPointF& proposedPos) const
+{
+    const Edges current = edgesOf(parentRect());
+    TZelvoMoveStep<double> step{edgesOf(rect.translated(proposedPos)), current, {snapGrid, 0, nullptr}, limits()};
+    TZelvoGuides<double> guides;
+    const QRectF r = filtered(rectOf(MoveProposal(step, guides)));
+    return r.topLeft() - rect.topLeft();
+}
+
+// The dragged box goes to the pointer, kept at its grab offset; the core's rules run in the
+// parent's coordinates for an unturned item, in its own for a turned one (without the grid
+// and the parent's edges, which lie along the parent's axes).
+void TZelvoShapeItemPrivate::dragBox(const QPointF& to, Qt::KeyboardModifiers modifiers, qreal scale)
+{
+    const bool inParent = unturned();
+    const QPointF offset = inParent ? q->pos() : QPointF();
+    TZelvoResizeStep<double> step;
+    step.zone = zone;
+    step.current = edgesOf(rect.translated(offset));
+    step.atPress = edgesOf(rectAtPress.translated(inParent ? posAtPress : QPointF()));
+    const QPointF target = to + grabOffset + offset;
+    step.x = target.x();
+    step.y = target.y();
+    step.keepRatio = modifiers.testFlag(Qt::ShiftModifier);
+    step.aboutCentre = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier);
+    step.snapOn = inParent;
+    step.snap.grid = inParent ? snapGrid : 0;
+    step.equalSides = traits.equalSides;
+    step.aspectRatio = aspectRatio;
+    if (inParent) step.limits = limits();
+    step.minimum = 2 * box(scale);
+    TZelvoGuides<double> guides;
+    QRectF r = rectOf(ResizeProposal(step, guides));
+    // The filter sees the rect in the parent's coordinates.
+    r = filtered(r.translated(q->pos() - offset)).translated(offset - q->pos());
+    applyRect(r.translated(-offset), zone);
+}
+
+// The new rect in item coordinates; the item turns about its centre, and pos() moves so that
+// the side opposite the dragged box stays where it is in the scene.
+void TZelvoShapeItemPrivate::applyRect(const QRectF& newRect, THitZone z)
+{
+    if (newRect == rect) return;
+    const QPointF before = q->mapToParent(anchorPoint(rect, z));
+    q->prepareGeometryChange();
+    rect = newRect;
+    q->setTransformOriginPoint(rect.center());
+    const QPointF after = q->mapToParent(anchorPoint(rect, z));
+    if (before != after) q->setPos(q->pos() + before - after);
+    Q_EMIT q->rectChanged(rect);
+}
+
+// The handle follows the pointer's angle about the centre; Shift snaps to 15 degrees.
+void TZelvoShapeItemPrivate::turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF centre = q->mapToScene(rect.center());
+    const QPointF d = scenePoint - centre;
+    if (d.isNull()) return;
+    // The handle sits above the centre: straight up is no rotation.
+    qreal angle = qRadiansToDegrees(std::atan2(d.y(), d.x())) + 90;
+    // The rotation of the item's parent counts too: the handle is in the item's own frame.
+    if (const QGraphicsItem* parent = q->parentItem()) {
+        const QTransform t = parent->sceneTransform();
+        angle -= qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    }
+    if (modifiers.testFlag(Qt::ShiftModifier)) angle = std::round(angle / 15) * 15;
+    angle = std::fmod(angle + 360.0, 360.0);
+    q->setRotation(angle);
+}
+
+void TZelvoShapeItemPrivate::setActive(bool on)
+{
+    if (active == on) return;
+    active = on;
+    q->update();
+}
+
+Qt::CursorShape TZelvoShapeItemPrivate::cursorFor(THitZone z, const QWidget* widget) const
+{
+    if (z == hzBody) return defaultCursor.shape();
+    if (z == hzOutside) return Qt::ArrowCursor;
+    if (z == hzRotation) return inGesture ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+    // The box's direction from the centre, as the view shows it.
+    const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
+    const QTransform t = view ? q->deviceTransform(view->viewportTransform()) : q->sceneTransform();
+    const QPointF c = rect.center();
+    QPointF direction = referencePoint(rect, z) - c;
+    // Corners of a flat rect still point along their diagonal's directions.
+    if (ColumnOf(z) != TZelvoSide::Middle && RowOf(z) != TZelvoSide::Middle)
+        direction = QPointF(ColumnOf(z) == TZelvoSide::Start ? -1 : 1, RowOf(z) == TZelvoSide::Start ? -1 : 1);
+    return sizeCursorAlong(t.map(c + direction) - t.map(c));
+}
+
+// Arrows move by a unit (Ctrl: ten) or to the next grid line, Shift+arrows resize by the
+// bottom-right corner, [ and ] turn by 15 degrees (Shift: 1); each key is one gesture.
+bool TZelvoShapeItemPrivate::keyStep(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if ((event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight ||
+         event->key() == Qt::Key_BraceLeft || event->key() == Qt::Key_BraceRight) && rotatable) {
+        const bool left = event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BraceLeft;
+        startGesture(hzRotation, true, modifiers);
+        q->setRotation(std::fmod(q->rotation() + (left ? -1 : 1) * (shift ? 1 : 15) + 360.0, 360.0));
+        finishGesture();
+        return true;
+    }
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+    }
+    const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
+    startGesture(shift ? hzBottomRight : hzBody, true, modifiers);
+    if (shift) {
+        if (traits.equalSides) dx = dy = dx + dy;
+        TZelvoResizeStep<double> step;
+        step.zone = hzBottomRight;
+        step.current = step.atPress = edgesOf(rect);
+        step.x = SteppedEdge(rect.right(), dx, steps, 0.0);
+        step.y = SteppedEdge(rect.bottom(), dy, steps, 0.0);
+        step.equalSides = traits.equalSides;
+        step.aspectRatio = aspectRatio;
+        step.minimum = 2 * box(lastScale);
+        TZelvoGuides<double> guides;
+        const QRectF r = rectOf(ResizeProposal(step, guides));
+        applyRect(filtered(r.translated(q->pos())).translated(-q->pos()), hzBottomRight);
+    } else {
+        const QRectF r = parentRect();
+        const QPointF to(SteppedEdge(r.left(), dx, steps, snapGrid), SteppedEdge(r.top(), dy, steps, snapGrid));
+        TZelvoMoveStep<double> step{edgesOf(QRectF(to, r.size())), edgesOf(r), {}, limits()};
+        TZelvoGuides<double> guides;
+        const QRectF moved = filtered(rectOf(MoveProposal(step, guides)));
+        q->setPos(moved.topLeft() - rect.topLeft());
+    }
+    finishGesture();
+    return true;
+}
+
+// ---- the item ----
+
+TZelvoShapeItem::TZelvoShapeItem(TZelvoShapeKind kind, QGraphicsItem* parent)
+    : QGraphicsObject(parent), d(std::make_unique<TZelvoShapeItemPrivate>(this, kind))
+{
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+    setAcceptHoverEvents(true);
+    setTransformOriginPoint(d->rect.center());
+}
+
+TZelvoShapeItem::~TZelvoShapeItem() = default;
+
+TZelvoShapeItem::TZelvoShapeKind TZelvoShapeItem::kind() const { return d->kind; }
+QRectF TZelvoShapeItem::rect() const { return d->rect; }
+
+// A square or circle given unequal sides takes the smaller one.  The top-left corner stays where
+// it is in the scene while the item turns about the new centre.
+void TZelvoShapeItem::setRect(const QRectF& rect)
+{
+    QRectF r = rect.normalized();
+    if (d->traits.equalSides) r.setSize(QSizeF(std::min(r.width(), r.height()), std::min(r.width(), r.height())));
+    d->applyRect(r, hzBottomRight);
+}
+
+QPen TZelvoShapeItem::pen() const { return d->pen; }
+void TZelvoShapeItem::setPen(const QPen& pen) { d->set(d->pen, pen, &TZelvoShapeItem::penChanged, true); }
+QBrush TZelvoShapeItem::brush() const { return d->brush; }
+void TZelvoShapeItem::setBrush(const QBrush& brush) { d->set(d->brush, brush, &TZelvoShapeItem::brushChanged); }
+QPen TZelvoShapeItem::activePen() const { return d->activePen; }
+void TZelvoShapeItem::setActivePen(const QPen& pen) { d->set(d->activePen, pen, &TZelvoShapeItem::activePenChanged, true); }
+QBrush TZelvoShapeItem::activeBrush() const { return d->activeBrush; }
+void TZelvoShapeItem::setActiveBrush(const QBrush& brush) { d->set(d->activeBrush, brush, &TZelvoShapeItem::activeBrushChanged); }
+QPen TZelvoShapeItem::boxPen() const { return d->boxPen; }
+void TZelvoShapeItem::setBoxPen(const QPen& pen) { d->set(d->boxPen, pen, &TZelvoShapeItem::boxPenChanged); }
+QBrush TZelvoShapeItem::boxBrush() const { return d->boxBrush; }
+void TZelvoShapeItem::setBoxBrush(const QBrush& brush) { d->set(d->boxBrush, brush, &TZelvoShapeItem::boxBrushChanged); }
+QPen TZelvoShapeItem::activeBoxPen() const { return d->activeBoxPen; }
+void TZelvoShapeItem::setActiveBoxPen(const QPen& pen) { d->set(d->activeBoxPen, pen, &TZelvoShapeItem::activeBoxPenChanged); }
+QBrush TZelvoShapeItem::activeBoxBrush() const { return d->activeBoxBrush; }
+void TZelvoShapeItem::setActiveBoxBrush(const QBrush& brush)
+{
+    d->set(d->activeBoxBrush, brush, &TZelvoShapeItem::activeBoxBrushChanged);
+}
+int TZelvoShapeItem::boxSize() const { return d->boxSize; }
+void TZelvoShapeItem::setBoxSize(int size) { d->set(d->boxSize, size, &TZelvoShapeItem::boxSizeChanged, true); }
+TDragBoxPos TZelvoShapeItem::boxPos() const { return d->boxPos; }
+void TZelvoShapeItem::setBoxPos(TDragBoxPos pos) { d->set(d->boxPos, pos, &TZelvoShapeItem::boxPosChanged); }
+bool TZelvoShapeItem::autoHideBoxes() const { return d->autoHideBoxes; }
+void TZelvoShapeItem::setAutoHideBoxes(bool on) { d->set(d->autoHideBoxes, on, &TZelvoShapeItem::autoHideBoxesChanged); }
+bool TZelvoShapeItem::activeAnimation() const { return d->activeAnimation; }
+void TZelvoShapeItem::setActiveAnimation(bool on) { d->set(d->activeAnimation, on, &TZelvoShapeItem::activeAnimationChanged); }
+bool TZelvoShapeItem::activeBoxAnimation() const { return d->activeBoxAnimation; }
+void TZelvoShapeItem::setActiveBoxAnimation(bool on)
+{
+    d->set(d->activeBoxAnimation, on, &TZelvoShapeItem::activeBoxAnimationChanged);
+}
+TCenterMark TZelvoShapeItem::centerMark() const { return d->centerMark; }
+void TZelvoShapeItem::setCenterMark(TCenterMark mark) { d->set(d->centerMark, mark, &TZelvoShapeItem::centerMarkChanged); }
+int TZelvoShapeItem::centerMarkRadius() const { return d->centerMarkRadius; }
+void TZelvoShapeItem::setCenterMarkRadius(int radius)
+{
+    d->set(d->centerMarkRadius, radius, &TZelvoShapeItem::centerMarkRadiusChanged);
+}
+QPixmap TZelvoShapeItem::centerMarkPicture() const { return d->centerMarkPicture; }
+void TZelvoShapeItem::setCenterMarkPicture(const QPixmap& picture)
+{
+    if (picture.cacheKey() == d->centerMarkPicture.cacheKey()) return;
+    d->centerMarkPicture = picture;
+    update();
+    Q_EMIT centerMarkPictureChanged();
+}
+QCursor TZelvoShapeItem::defaultCursor() const { return d->defaultCursor; }
+void TZelvoShapeItem::setDefaultCursor(const QCursor& cursor)
+{
+    if (cursor.shape() == d->defaultCursor.shape() && cursor.shape() != Qt::BitmapCursor) return;
+    d->defaultCursor = cursor;
+    Q_EMIT defaultCursorChanged();
+}
+bool TZelvoShapeItem::displayInfo() const { return d->displayInfo; }
+void TZelvoShapeItem::setDisplayInfo(bool on) { d->set(d->displayInfo, on, &TZelvoShapeItem::displayInfoChanged); }
+QString TZelvoShapeItem::displayInfoFormat() const { return d->displayInfoFormat; }
+void TZelvoShapeItem::setDisplayInfoFormat(const QString& format)
+{
+    d->set(d->displayInfoFormat, format, &TZelvoShapeItem::displayInfoFormatChanged);
+}
+QFont TZelvoShapeItem::displayFont() const { return d->displayFont; }
+void TZelvoShapeItem::setDisplayFont(const QFont& font) { d->set(d->displayFont, font, &TZelvoShapeItem::displayFontChanged); }
+QFont TZelvoShapeItem::activeDisplayFont() const { return d->activeDisplayFont; }
+void TZelvoShapeItem::setActiveDisplayFont(const QFont& font)
+{
+    d->set(d->activeDisplayFont, font, &TZelvoShapeItem::activeDisplayFontChanged);
+}
+qreal TZelvoShapeItem::aspectRatio() const { return d->aspectRatio; }
+void TZelvoShapeItem::setAspectRatio(qreal ratio) { d->set(d->aspectRatio, ratio, &TZelvoShapeItem::aspectRatioChanged); }
+TZelvoBoxes TZelvoShapeItem::enabledBoxes() const { return TZelvoBoxes::fromInt(d->enabledBoxes); }
+void TZelvoShapeItem::setEnabledBoxes(TZelvoBoxes boxes)
+{
+    d->set(d->enabledBoxes, std::uint16_t(boxes.toInt() & d->traits.boxes), &TZelvoShapeItem::enabledBoxesChanged);
+}
+qreal TZelvoShapeItem::snapGrid() const { return d->snapGrid; }
+void TZelvoShapeItem::setSnapGrid(qreal grid) { d->set(d->snapGrid, grid, &TZelvoShapeItem::snapGridChanged); }
+bool TZelvoShapeItem::keepInParent() const { return d->keepInParent; }
+void TZelvoShapeItem::setKeepInParent(bool on) { d->set(d->keepInParent, on, &TZelvoShapeItem::keepInParentChanged); }
+bool TZelvoShapeItem::keyboardSizing() const { return d->keyboardSizing; }
+void TZelvoShapeItem::setKeyboardSizing(bool on)
+{
+    setFlag(ItemIsFocusable, on);
+    d->set(d->keyboardSizing, on, &TZelvoShapeItem::keyboardSizingChanged);
+}
+bool TZelvoShapeItem::rotatable() const { return d->rotatable; }
+void TZelvoShapeItem::setRotatable(bool on) { d->set(d->rotatable, on, &TZelvoShapeItem::rotatableChanged, true); }
+void TZelvoShapeItem::setBoundsFilter(TBoundsFilter filter) { d->filter = std::move(filter); }
+
+THitZone TZelvoShapeItem::hitTest(const QPointF& point, qreal viewScale) const
+{
+    return d->hitTest(point, viewScale > 0 ? viewScale : 1);
+}
+
+// The rect, the boxes' reach around it and the rotation handle, at the scale last painted.
+QRectF TZelvoShapeItem::boundingRect() const
+{
+    const qreal box = d->box(d->lastScale);
+    const qreal margin = box * d->traits.reachFactor * 2 + std::max(d->pen.widthF(), d->activePen.widthF()) + 1;
+    QRectF r = d->rect.adjusted(-margin, -margin, margin, margin);
+    if (d->rotatable) r.setTop(std::min(r.top(), d->rect.top() - 5 * box));
+    return r;
+}
+
+QPainterPath TZelvoShapeItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void TZelvoShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    const qreal scale = option ? QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) : 1;
+    if (scale > 0 && !qFuzzyCompare(scale, d->lastScale)) {
+        // The boxes keep their screen size: the bounds change with the zoom.
+        prepareGeometryChange();
+        d->lastScale = scale;
+    }
+    const bool activeLook = d->active && d->activeAnimation;
+    painter->setPen(activeLook ? d->activePen : d->pen);
+    painter->setBrush(activeLook ? d->activeBrush : d->brush);
+    const TZelvoBoxLayout<double> layout = d->layout(d->lastScale);
+    const qreal inset = ShapeInset(layout);
+    const QRectF outline = d->rect.adjusted(inset, inset, -inset, -inset);
+    if (d->traits.body == TZelvoBody::Rectangle)
+        painter->drawRect(outline);
+    else
+        painter->drawEllipse(outline);
+    if (isSelected()) {
+        QPen selected(option ? option->palette.highlight().color() : QColor(Qt::blue), 0, Qt::DashLine);
+        painter->setPen(selected);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(d->rect);
+    }
+    if (d->rotatable) {
+        QPen line = d->boxPen;
+        line.setCosmetic(true);
+        painter->setPen(line);
+        const QPointF handle = d->rotationHandle(d->lastScale);
+        painter->drawLine(QPointF(d->rect.center().x(), d->rect.top()), handle);
+        painter->setBrush(d->boxBrush);
+        const qreal r = d->box(d->lastScale) / 2;
+        painter->drawEllipse(handle, r, r);
+    }
+    if (d->autoHideBoxes && !d->active) return;
+    const bool activeBoxes = d->active && d->activeBoxAnimation;
+    QPen boxPen = activeBoxes ? d->activeBoxPen : d->boxPen;
+    boxPen.setCosmetic(true);
+    painter->setPen(boxPen);
+    painter->setBrush(activeBoxes ? d->activeBoxBrush : d->boxBrush);
+    for (THitZone zone : {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight}) {
+        if (!(d->enabledBoxes & ZelvoBoxes::Of(zone))) continue;
+        painter->drawRect(rectOf(BoxRect(layout, zone)).translated(d->rect.topLeft()));
+    }
+}
+
+// ---- input ----
+
+void TZelvoShapeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    const qreal scale = TZelvoShapeItemPrivate::viewScale(this, event->widget());
+    // A finger or a pen finds a box within twice the mouse's reach.
+    const int reach = event->source() == Qt::MouseEventNotSynthesized ? 1 : 2;
+    const THitZone zone = d->hitTest(event->pos(), scale, reach);
+    if (zone == hzOutside) {
+        // Off a circle's or an ellipse's shape: the press belongs to what lies beneath.
+        event->ignore();
+        return;
+    }
+    QGraphicsObject::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    d->finishGesture();
+    if (zone != hzBody && zone != hzRotation) d->grabOffset = referencePoint(d->rect, zone) - event->pos();
+    d->startGesture(zone, false, event->modifiers());
+    d->setActive(true);
+    event->accept();
+}
+
+void TZelvoShapeItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!d->inGesture) {
+        if (!d->cancelled) QGraphicsObject::mouseMoveEvent(event);
+        return;
+    }
+    d->gesture.setModifiers(event->modifiers());
+    if (d->zone == hzBody) {
+        QGraphicsObject::mouseMoveEvent(event);
+    } else if (d->zone == hzRotation) {
+        d->turnTo(event->scenePos(), event->modifiers());
+    } else if (isBox(d->zone)) {
+        d->dragBox(event->pos(), event->modifiers(), TZelvoShapeItemPrivate::viewScale(this, event->widget()));
+    }
+}
+
+void TZelvoShapeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsObject::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    d->cancelled = false;
+    if (d->inGesture) d->gesture.setModifiers(event->modifiers());
+    d->finishGesture();
+}
+
+void TZelvoShapeItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    hoverMoveEvent(event);
+}
+
+void TZelvoShapeItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    const THitZone zone = d->hitTest(event->pos(), TZelvoShapeItemPrivate::viewScale(this, event->widget()));
+    d->setActive(d->traits.hoverFollowsZone ? zone != hzOutside : true);
+    setCursor(d->cursorFor(zone, event->widget()));
+}
+
+void TZelvoShapeItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
+{
+    if (!d->inGesture) d->setActive(false);
+    unsetCursor();
+}
+
+void TZelvoShapeItem::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && d->inGesture && !d->gesture.byKey()) {
+        d->cancel();
+        event->accept();
+        return;
+    }
+    if (d->keyboardSizing && !d->inGesture && d->keyStep(event)) {
+        event->accept();
+        return;
+    }
+    QGraphicsObject::keyPressEvent(event);
+}
+
+// A lost grab (a popup, the item hidden or taken from the scene) ends the gesture where it stands.
+bool TZelvoShapeItem::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::UngrabMouse) {
+        d->finishGesture();
+        d->setActive(false);
+    }
+    return QGraphicsObject::sceneEvent(event);
+}
+
+// Moves by the user (this item's drag, or another selected item's that Qt moves this one
+// with) go through the grid, the parent's edges and the filter; code places the item freely.
+QVariant TZelvoShapeItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionChange && scene()) {
+        const auto* grabber = dynamic_cast<const TZelvoShapeItem*>(scene()->mouseGrabberItem());
+        const bool byUser = grabber && grabber->d->inGesture && grabber->d->zone == hzBody && (grabber == this || isSelected());
+        if (byUser && !d->cancelled) return d->placed(value.toPointF());
+    }
+    if (change == ItemSelectedHasChanged) update();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+} // namespace Zelvo
