@@ -11,6 +11,7 @@
 #include <ZelvoRect.h>
 #include <ZelvoRegistration.h>
 #include <ZelvoSelection.h>
+#include <ZelvoShapeItem.h>
 #include <ZelvoSquare.h>
 
 #include <benchmark/benchmark.h>
@@ -492,6 +493,89 @@ void BM_DragGraphicsView(benchmark::State& state, int siblings)
     sendMouse(vp, QEvent::MouseButtonRelease, down, Qt::LeftButton);
 }
 
+// ---- 2b. Graphics View items ----
+
+// One item dragged in a view, by its body or its bottom-right box, against a QGraphicsRectItem
+// that Qt's ItemIsMovable drags (Qt has no resize of its own to compare a box with).
+void BM_DragItem(benchmark::State& state, bool ours, bool corner)
+{
+    QGraphicsScene scene(0, 0, 400, 400);
+    if (ours) {
+        auto* shape = new TZelvoShapeItem(TZelvoShapeItem::skRect);
+        shape->setPos(100, 100);
+        scene.addItem(shape);
+    } else {
+        auto* rect = scene.addRect(0, 0, 100, 100, QPen(Qt::black), QBrush(Qt::white));
+        rect->setPos(100, 100);
+        rect->setFlag(QGraphicsItem::ItemIsMovable);
+    }
+    QGraphicsView view(&scene);
+    view.resize(420, 420);
+    view.show();
+    QCoreApplication::processEvents();
+    QWidget* vp = view.viewport();
+    const QPoint down = view.mapFromScene(ours && corner ? QPointF(199, 199) : QPointF(150, 150));
+    sendMouse(vp, QEvent::MouseMove, down, Qt::NoButton, Qt::NoButton);
+    sendMouse(vp, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    bool away = false;
+    dragLoop(state, [&](int) {
+        away = !away;
+        sendMouse(vp, QEvent::MouseMove, down + (away ? QPoint(1, 1) : QPoint(0, 0)), Qt::NoButton);
+    });
+    sendMouse(vp, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
+// A scene of 1,000 items of one kind, 24 x 24 in a grid, rendered onto one image.
+constexpr int kItemsPainted = 1000;
+QPointF itemCell(int i) { return QPointF(4 + (i % 40) * 30, 4 + (i / 40) * 30); }
+
+template <typename Fill>
+void BM_PaintItems(benchmark::State& state, Fill fill)
+{
+    QGraphicsScene scene(0, 0, 1210, 760);
+    fill(scene);
+    QImage image(1210, 760, QImage::Format_ARGB32_Premultiplied);
+    Meter meter(state);
+    for (auto _ : state) {
+        meter.step();
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 1210, 760), QRectF(0, 0, 1210, 760));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PaintItemsZelvo(benchmark::State& state, Kind kind)
+{
+    const auto shapeKind = kind == Kind::Rect     ? TZelvoShapeItem::skRect
+                           : kind == Kind::Square ? TZelvoShapeItem::skSquare
+                           : kind == Kind::Circ   ? TZelvoShapeItem::skCirc
+                                                  : TZelvoShapeItem::skEllipse;
+    BM_PaintItems(state, [shapeKind](QGraphicsScene& scene) {
+        for (int i = 0; i < kItemsPainted; ++i) {
+            auto* item = new TZelvoShapeItem(shapeKind);
+            item->setRect(0, 0, 24, 24);
+            item->setPos(itemCell(i));
+            scene.addItem(item);
+        }
+    });
+}
+
+void BM_PaintItemsQt(benchmark::State& state, Kind kind)
+{
+    BM_PaintItems(state, [kind](QGraphicsScene& scene) {
+        for (int i = 0; i < kItemsPainted; ++i) {
+            QAbstractGraphicsShapeItem* item = kind == Kind::Rect || kind == Kind::Square
+                                                   ? static_cast<QAbstractGraphicsShapeItem*>(scene.addRect(0, 0, 24, 24))
+                                                   : scene.addEllipse(0, 0, 24, 24);
+            item->setPen(QPen(Qt::black));
+            item->setBrush(QBrush(Qt::white));
+            item->setPos(itemCell(i));
+        }
+    });
+}
+
 // ---- 3. scale ----
 
 // The controls go into a fresh container in one window that stays shown, and are painted
@@ -705,6 +789,7 @@ void BM_StartUic(benchmark::State& state) { BM_Process(state, ZELVO_UIC_EXE, {})
 constexpr double kPaintGoal = 1.2;
 constexpr double kDragGoal = 1.2;
 constexpr double kDragSelectedGoal = 1.5;
+constexpr double kPaintItemsGoal = 1.5;
 constexpr double kDragGraphicsViewGoal = 0.8;
 constexpr double kMemoryGoal = 2.0;
 // Linear growth: the time per control grows no faster than a plain QWidget's, within noise.
@@ -941,6 +1026,14 @@ int main(int argc, char* argv[])
     steps(benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings), drag);
     steps(benchmark::RegisterBenchmark("drag/selected/zelvo", BM_DragSelected), drag);
     steps(benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup), drag);
+    steps(benchmark::RegisterBenchmark("drag/item/move/zelvo", BM_DragItem, true, false), drag);
+    steps(benchmark::RegisterBenchmark("drag/item/corner/zelvo", BM_DragItem, true, true), drag);
+    steps(benchmark::RegisterBenchmark("drag/item/qt", BM_DragItem, false, false), drag);
+    for (const auto& [kind, name] : kinds) {
+        const std::string items = std::string("paint/items/") + name;
+        steps(benchmark::RegisterBenchmark((items + "/zelvo").c_str(), BM_PaintItemsZelvo, kind), g_plan.paintSteps);
+        steps(benchmark::RegisterBenchmark((items + "/qt").c_str(), BM_PaintItemsQt, kind), g_plan.paintSteps);
+    }
     // Fewer rounds of the largest, slowest size.
     const auto scaleIterations = [](int n) { return n == 10000 ? 5 : 20; };
     for (const int n : g_plan.scaleSizes) {
@@ -987,6 +1080,14 @@ int main(int argc, char* argv[])
     line("drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
          "drag/editor/corner/plain", kDragGoal);
     line("drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain", kDragSelectedGoal);
+    line("drag step item move", "drag/item/move/zelvo", "QGraphicsRectItem", "drag/item/qt", kDragGoal);
+    line("drag step item corner", "drag/item/corner/zelvo", "QGraphicsRectItem", "drag/item/qt", kDragGoal);
+    for (const auto& [kind, name] : kinds) {
+        const std::string items = std::string("paint/items/") + name;
+        const bool round = kind == Kind::Circ || kind == Kind::Ellipse;
+        line(std::string("paint 1000 items ") + name, items + "/zelvo", round ? "QGraphicsEllipseItem" : "QGraphicsRectItem",
+             items + "/qt", kPaintItemsGoal);
+    }
     std::map<int, std::pair<double, double>> perControl; // n -> (zelvo, plain) microseconds
     for (const int n : g_plan.scaleSizes) {
         const auto a = collector.results.find("scale/zelvo/" + std::to_string(n));
