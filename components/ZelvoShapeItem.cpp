@@ -1,6 +1,6 @@
 #include "ZelvoShapeItem.h"
 
-#include "ZelvoSizingCore.h"
+#include "ZelvoItemGeometry.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -16,8 +16,6 @@ namespace Zelvo {
 
 namespace {
 
-using Edges = TZelvoEdges<double>;
-
 const TZelvoShapeTraits& traitsOf(TZelvoShapeItem::TZelvoShapeKind kind)
 {
     switch (kind) {
@@ -29,56 +27,22 @@ const TZelvoShapeTraits& traitsOf(TZelvoShapeItem::TZelvoShapeKind kind)
     return ZelvoKinds::Rect;
 }
 
-Edges edgesOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
-QRectF rectOf(const Edges& e) { return QRectF(QPointF(e.left, e.top), QPointF(e.right, e.bottom)); }
-
 bool isBox(THitZone zone) { return zone != hzBody && zone != hzOutside && zone != hzRotation; }
-
-// Where along an axis of [start, end) a side lies.
-qreal along(TZelvoSide side, qreal start, qreal end)
-{
-    return side == TZelvoSide::Start ? start : side == TZelvoSide::End ? end : (start + end) / 2;
-}
-
-// The point of r a box is hit around, and the point that stays when it is dragged.
-QPointF referencePoint(const QRectF& r, THitZone zone)
-{
-    return {along(ColumnOf(zone), r.left(), r.right()), along(RowOf(zone), r.top(), r.bottom())};
-}
-
-TZelvoSide opposite(TZelvoSide side)
-{
-    return side == TZelvoSide::Start ? TZelvoSide::End : side == TZelvoSide::End ? TZelvoSide::Start : TZelvoSide::Middle;
-}
-
-QPointF anchorPoint(const QRectF& r, THitZone zone)
-{
-    return {along(opposite(ColumnOf(zone)), r.left(), r.right()), along(opposite(RowOf(zone)), r.top(), r.bottom())};
-}
-
-// The size cursor whose line is nearest the direction on screen.
-Qt::CursorShape sizeCursorAlong(QPointF direction)
-{
-    qreal angle = qRadiansToDegrees(std::atan2(direction.y(), direction.x()));
-    angle = std::fmod(angle + 360.0, 180.0);
-    if (angle < 22.5 || angle >= 157.5) return Qt::SizeHorCursor;
-    if (angle < 67.5) return Qt::SizeFDiagCursor;
-    if (angle < 112.5) return Qt::SizeVerCursor;
-    return Qt::SizeBDiagCursor;
-}
 
 } // namespace
 
 class TZelvoShapeItemPrivate {
 public:
-    TZelvoShapeItemPrivate(TZelvoShapeItem* q, TZelvoShapeItem::TZelvoShapeKind kind)
-        : q(q), kind(kind), traits(traitsOf(kind)), enabledBoxes(traits.boxes)
+    TZelvoShapeItemPrivate(TZelvoShapeItem* q, TZelvoShapeItem::TZelvoShapeKind kind) : q(q), kind(kind)
     {
+        settings.traits = traitsOf(kind);
+        settings.boxes = settings.traits.boxes;
     }
 
     TZelvoShapeItem* q;
     const TZelvoShapeItem::TZelvoShapeKind kind;
-    const TZelvoShapeTraits& traits;
+    // The kind's traits, the boxes, their size and place, the ratio and the handle.
+    TZelvoItemSettings settings;
     QRectF rect{0, 0, 100, 100};
     QPen pen{Qt::black, 1};
     QBrush brush{Qt::white};
@@ -88,8 +52,6 @@ public:
     QBrush boxBrush{Qt::white};
     QPen activeBoxPen{Qt::black, 1};
     QBrush activeBoxBrush{Qt::white};
-    int boxSize = 5;
-    TDragBoxPos boxPos = dbpInside;
     bool autoHideBoxes = false;
     bool activeAnimation = false;
     bool activeBoxAnimation = false;
@@ -101,12 +63,9 @@ public:
     QString displayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
     QFont displayFont;
     QFont activeDisplayFont;
-    qreal aspectRatio = 0;
-    std::uint16_t enabledBoxes;
     qreal snapGrid = 0;
     bool keepInParent = false;
     bool keyboardSizing = false;
-    bool rotatable = false;
     TZelvoShapeItem::TBoundsFilter filter;
 
     // The gesture under way.
@@ -122,23 +81,21 @@ public:
     // Screen pixels per item unit in the view that last painted the item.
     qreal lastScale = 1;
 
-    qreal box(qreal scale) const { return boxSize / scale; }
-    TZelvoBoxLayout<double> layout(qreal scale, int reachBoost = 1) const
+    qreal box(qreal scale) const { return ItemBoxSize(settings, scale); }
+    THitZone hitTest(const QPointF& p, qreal scale, int reachBoost = 1) const
     {
-        return {traits.body, enabledBoxes, traits.reachFactor * reachBoost, rect.width(), rect.height(), box(scale), boxPos};
+        return ItemHitTest(settings, rect, p, scale, reachBoost);
     }
-    QPointF rotationHandle(qreal scale) const { return {rect.center().x(), rect.top() - 3 * box(scale)}; }
-    THitZone hitTest(const QPointF& p, qreal scale, int reachBoost = 1) const;
     static qreal viewScale(const QGraphicsItem* item, const QWidget* widget);
     QRectF parentRect() const { return rect.translated(q->pos()); }
     bool unturned() const { return q->rotation() == 0 && q->transform().isIdentity() && q->scale() == 1; }
-    std::optional<Edges> limits() const;
+    std::optional<QRectF> limits() const;
 
     void startGesture(THitZone zone, bool byKey, Qt::KeyboardModifiers modifiers);
     void finishGesture();
     void cancel();
     void dragBox(const QPointF& to, Qt::KeyboardModifiers modifiers, qreal scale);
-    void turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers);
+    void turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers) const;
     void applyRect(const QRectF& newRect, THitZone zone);
     QRectF filtered(const QRectF& proposedInParent) const;
     QPointF placed(const QPointF& proposedPos) const;
@@ -166,25 +123,11 @@ qreal TZelvoShapeItemPrivate::viewScale(const QGraphicsItem* item, const QWidget
     return scale > 0 ? scale : 1;
 }
 
-// The rotation handle first, then the core's boxes and body, relative to the rect.
-THitZone TZelvoShapeItemPrivate::hitTest(const QPointF& p, qreal scale, int reachBoost) const
-{
-    if (rotatable) {
-        const QPointF d = p - rotationHandle(scale);
-        if (std::hypot(d.x(), d.y()) <= box(scale) * reachBoost) return hzRotation;
-    }
-    const QPointF local = p - rect.topLeft();
-    const THitZone zone = HitTest(layout(scale, reachBoost), local.x(), local.y());
-    // The core's shape is the rect; beyond its boxes the item ends.
-    if (zone == hzBody && !rect.contains(p)) return hzOutside;
-    return zone;
-}
-
-std::optional<Edges> TZelvoShapeItemPrivate::limits() const
+std::optional<QRectF> TZelvoShapeItemPrivate::limits() const
 {
     if (!keepInParent) return std::nullopt;
-    if (const QGraphicsItem* parent = q->parentItem()) return edgesOf(parent->boundingRect());
-    if (q->scene()) return edgesOf(q->scene()->sceneRect());
+    if (const QGraphicsItem* parent = q->parentItem()) return parent->boundingRect();
+    if (q->scene()) return q->scene()->sceneRect();
     return std::nullopt;
 }
 
@@ -231,40 +174,29 @@ QRectF TZelvoShapeItemPrivate::filtered(const QRectF& proposedInParent) const
 // parent's coordinates.
 QPointF TZelvoShapeItemPrivate::placed(const QPointF& proposedPos) const
 {
-    const Edges current = edgesOf(parentRect());
-    TZelvoMoveStep<double> step{edgesOf(rect.translated(proposedPos)), current, {snapGrid, 0, nullptr}, limits()};
-    TZelvoGuides<double> guides;
-    const QRectF r = filtered(rectOf(MoveProposal(step, guides)));
+    const QRectF r = filtered(ItemMoved(parentRect(), proposedPos + rect.topLeft(), snapGrid, limits()));
     return r.topLeft() - rect.topLeft();
 }
 
-// The dragged box goes to the pointer, kept at its grab offset; the core's rules run in the
-// parent's coordinates for an unturned item, in its own for a turned one (without the grid
-// and the parent's edges, which lie along the parent's axes).
+// The dragged box goes to the pointer, kept at its grab offset; the rules run in the parent's
+// frame for an unturned item, in its own for a turned one (without the grid and the parent's
+// edges, which lie along the parent's axes).
 void TZelvoShapeItemPrivate::dragBox(const QPointF& to, Qt::KeyboardModifiers modifiers, qreal scale)
 {
     const bool inParent = unturned();
     const QPointF offset = inParent ? q->pos() : QPointF();
-    TZelvoResizeStep<double> step;
+    TZelvoItemResize step;
     step.zone = zone;
-    step.current = edgesOf(rect.translated(offset));
-    step.atPress = edgesOf(rectAtPress.translated(inParent ? posAtPress : QPointF()));
-    const QPointF target = to + grabOffset + offset;
-    step.x = target.x();
-    step.y = target.y();
-    step.keepRatio = modifiers.testFlag(Qt::ShiftModifier);
-    step.aboutCentre = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier);
-    step.snapOn = inParent;
-    step.snap.grid = inParent ? snapGrid : 0;
-    step.equalSides = traits.equalSides;
-    step.aspectRatio = aspectRatio;
+    step.current = rect.translated(offset);
+    step.atPress = rectAtPress.translated(inParent ? posAtPress : QPointF());
+    step.target = to + grabOffset + offset;
+    step.modifiers = modifiers;
+    step.grid = inParent ? snapGrid : 0;
     if (inParent) step.limits = limits();
-    step.minimum = 2 * box(scale);
-    TZelvoGuides<double> guides;
-    QRectF r = rectOf(ResizeProposal(step, guides));
+    step.scale = scale;
     // The filter sees the rect in the parent's coordinates.
-    r = filtered(r.translated(q->pos() - offset)).translated(offset - q->pos());
-    applyRect(r.translated(-offset), zone);
+    const QRectF r = filtered(ItemResized(settings, step).translated(q->pos() - offset));
+    applyRect(r.translated(-q->pos()), zone);
 }
 
 // The new rect in item coordinates; the item turns about its centre, and pos() moves so that
@@ -272,31 +204,26 @@ void TZelvoShapeItemPrivate::dragBox(const QPointF& to, Qt::KeyboardModifiers mo
 void TZelvoShapeItemPrivate::applyRect(const QRectF& newRect, THitZone z)
 {
     if (newRect == rect) return;
-    const QPointF before = q->mapToParent(anchorPoint(rect, z));
+    const QPointF before = q->mapToParent(AnchorPoint(rect, z));
     q->prepareGeometryChange();
     rect = newRect;
     q->setTransformOriginPoint(rect.center());
-    const QPointF after = q->mapToParent(anchorPoint(rect, z));
+    const QPointF after = q->mapToParent(AnchorPoint(rect, z));
     if (before != after) q->setPos(q->pos() + before - after);
     Q_EMIT q->rectChanged(rect);
 }
 
 // The handle follows the pointer's angle about the centre; Shift snaps to 15 degrees.
-void TZelvoShapeItemPrivate::turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers)
+void TZelvoShapeItemPrivate::turnTo(const QPointF& scenePoint, Qt::KeyboardModifiers modifiers) const
 {
     const QPointF centre = q->mapToScene(rect.center());
-    const QPointF d = scenePoint - centre;
-    if (d.isNull()) return;
-    // The handle sits above the centre: straight up is no rotation.
-    qreal angle = qRadiansToDegrees(std::atan2(d.y(), d.x())) + 90;
-    // The rotation of the item's parent counts too: the handle is in the item's own frame.
+    if (scenePoint == centre) return;
+    qreal parentRotation = 0;
     if (const QGraphicsItem* parent = q->parentItem()) {
         const QTransform t = parent->sceneTransform();
-        angle -= qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+        parentRotation = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
     }
-    if (modifiers.testFlag(Qt::ShiftModifier)) angle = std::round(angle / 15) * 15;
-    angle = std::fmod(angle + 360.0, 360.0);
-    q->setRotation(angle);
+    q->setRotation(RotationToward(centre, scenePoint, parentRotation, modifiers.testFlag(Qt::ShiftModifier)));
 }
 
 void TZelvoShapeItemPrivate::setActive(bool on)
@@ -311,61 +238,33 @@ Qt::CursorShape TZelvoShapeItemPrivate::cursorFor(THitZone z, const QWidget* wid
     if (z == hzBody) return defaultCursor.shape();
     if (z == hzOutside) return Qt::ArrowCursor;
     if (z == hzRotation) return inGesture ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
-    // The box's direction from the centre, as the view shows it.
+    // The box's direction out of the shape, as the view shows it.
     const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
     const QTransform t = view ? q->deviceTransform(view->viewportTransform()) : q->sceneTransform();
     const QPointF c = rect.center();
-    QPointF direction = referencePoint(rect, z) - c;
-    // Corners of a flat rect still point along their diagonal's directions.
-    if (ColumnOf(z) != TZelvoSide::Middle && RowOf(z) != TZelvoSide::Middle)
-        direction = QPointF(ColumnOf(z) == TZelvoSide::Start ? -1 : 1, RowOf(z) == TZelvoSide::Start ? -1 : 1);
-    return sizeCursorAlong(t.map(c + direction) - t.map(c));
+    return SizeCursorAlong(t.map(c + BoxDirection(z)) - t.map(c));
 }
 
 // Arrows move by a unit (Ctrl: ten) or to the next grid line, Shift+arrows resize by the
 // bottom-right corner, [ and ] turn by 15 degrees (Shift: 1); each key is one gesture.
 bool TZelvoShapeItemPrivate::keyStep(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if ((event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight ||
-         event->key() == Qt::Key_BraceLeft || event->key() == Qt::Key_BraceRight) && rotatable) {
-        const bool left = event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BraceLeft;
-        startGesture(hzRotation, true, modifiers);
-        q->setRotation(std::fmod(q->rotation() + (left ? -1 : 1) * (shift ? 1 : 15) + 360.0, 360.0));
-        finishGesture();
-        return true;
+    const auto action = KeyActionFor(event->key(), event->modifiers(), settings.rotatable, settings.traits.equalSides);
+    if (!action) return false;
+    const THitZone z = action->kind == TZelvoKeyAction::Turn ? hzRotation : action->kind == TZelvoKeyAction::Resize ? hzBottomRight : hzBody;
+    startGesture(z, true, event->modifiers());
+    switch (action->kind) {
+    case TZelvoKeyAction::Turn:
+        q->setRotation(std::fmod(q->rotation() + action->degrees + 360.0, 360.0));
+        break;
+    case TZelvoKeyAction::Resize: {
+        const QRectF r = filtered(KeyResized(settings, rect, *action, lastScale).translated(q->pos()));
+        applyRect(r.translated(-q->pos()), hzBottomRight);
+        break;
     }
-    int dx = 0, dy = 0;
-    switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return false;
-    }
-    const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
-    startGesture(shift ? hzBottomRight : hzBody, true, modifiers);
-    if (shift) {
-        if (traits.equalSides) dx = dy = dx + dy;
-        TZelvoResizeStep<double> step;
-        step.zone = hzBottomRight;
-        step.current = step.atPress = edgesOf(rect);
-        step.x = SteppedEdge(rect.right(), dx, steps, 0.0);
-        step.y = SteppedEdge(rect.bottom(), dy, steps, 0.0);
-        step.equalSides = traits.equalSides;
-        step.aspectRatio = aspectRatio;
-        step.minimum = 2 * box(lastScale);
-        TZelvoGuides<double> guides;
-        const QRectF r = rectOf(ResizeProposal(step, guides));
-        applyRect(filtered(r.translated(q->pos())).translated(-q->pos()), hzBottomRight);
-    } else {
-        const QRectF r = parentRect();
-        const QPointF to(SteppedEdge(r.left(), dx, steps, snapGrid), SteppedEdge(r.top(), dy, steps, snapGrid));
-        TZelvoMoveStep<double> step{edgesOf(QRectF(to, r.size())), edgesOf(r), {}, limits()};
-        TZelvoGuides<double> guides;
-        const QRectF moved = filtered(rectOf(MoveProposal(step, guides)));
-        q->setPos(moved.topLeft() - rect.topLeft());
+    case TZelvoKeyAction::Move:
+        q->setPos(filtered(KeyMoved(parentRect(), *action, snapGrid, limits())).topLeft() - rect.topLeft());
+        break;
     }
     finishGesture();
     return true;
@@ -391,7 +290,7 @@ QRectF TZelvoShapeItem::rect() const { return d->rect; }
 void TZelvoShapeItem::setRect(const QRectF& rect)
 {
     QRectF r = rect.normalized();
-    if (d->traits.equalSides) r.setSize(QSizeF(std::min(r.width(), r.height()), std::min(r.width(), r.height())));
+    if (d->settings.traits.equalSides) r.setSize(QSizeF(std::min(r.width(), r.height()), std::min(r.width(), r.height())));
     d->applyRect(r, hzBottomRight);
 }
 
@@ -414,10 +313,10 @@ void TZelvoShapeItem::setActiveBoxBrush(const QBrush& brush)
 {
     d->set(d->activeBoxBrush, brush, &TZelvoShapeItem::activeBoxBrushChanged);
 }
-int TZelvoShapeItem::boxSize() const { return d->boxSize; }
-void TZelvoShapeItem::setBoxSize(int size) { d->set(d->boxSize, size, &TZelvoShapeItem::boxSizeChanged, true); }
-TDragBoxPos TZelvoShapeItem::boxPos() const { return d->boxPos; }
-void TZelvoShapeItem::setBoxPos(TDragBoxPos pos) { d->set(d->boxPos, pos, &TZelvoShapeItem::boxPosChanged); }
+int TZelvoShapeItem::boxSize() const { return d->settings.boxSize; }
+void TZelvoShapeItem::setBoxSize(int size) { d->set(d->settings.boxSize, size, &TZelvoShapeItem::boxSizeChanged, true); }
+TDragBoxPos TZelvoShapeItem::boxPos() const { return d->settings.boxPos; }
+void TZelvoShapeItem::setBoxPos(TDragBoxPos pos) { d->set(d->settings.boxPos, pos, &TZelvoShapeItem::boxPosChanged); }
 bool TZelvoShapeItem::autoHideBoxes() const { return d->autoHideBoxes; }
 void TZelvoShapeItem::setAutoHideBoxes(bool on) { d->set(d->autoHideBoxes, on, &TZelvoShapeItem::autoHideBoxesChanged); }
 bool TZelvoShapeItem::activeAnimation() const { return d->activeAnimation; }
@@ -463,12 +362,12 @@ void TZelvoShapeItem::setActiveDisplayFont(const QFont& font)
 {
     d->set(d->activeDisplayFont, font, &TZelvoShapeItem::activeDisplayFontChanged);
 }
-qreal TZelvoShapeItem::aspectRatio() const { return d->aspectRatio; }
-void TZelvoShapeItem::setAspectRatio(qreal ratio) { d->set(d->aspectRatio, ratio, &TZelvoShapeItem::aspectRatioChanged); }
-TZelvoBoxes TZelvoShapeItem::enabledBoxes() const { return TZelvoBoxes::fromInt(d->enabledBoxes); }
+qreal TZelvoShapeItem::aspectRatio() const { return d->settings.aspectRatio; }
+void TZelvoShapeItem::setAspectRatio(qreal ratio) { d->set(d->settings.aspectRatio, ratio, &TZelvoShapeItem::aspectRatioChanged); }
+TZelvoBoxes TZelvoShapeItem::enabledBoxes() const { return TZelvoBoxes::fromInt(d->settings.boxes); }
 void TZelvoShapeItem::setEnabledBoxes(TZelvoBoxes boxes)
 {
-    d->set(d->enabledBoxes, std::uint16_t(boxes.toInt() & d->traits.boxes), &TZelvoShapeItem::enabledBoxesChanged);
+    d->set(d->settings.boxes, std::uint16_t(boxes.toInt() & d->settings.traits.boxes), &TZelvoShapeItem::enabledBoxesChanged);
 }
 qreal TZelvoShapeItem::snapGrid() const { return d->snapGrid; }
 void TZelvoShapeItem::setSnapGrid(qreal grid) { d->set(d->snapGrid, grid, &TZelvoShapeItem::snapGridChanged); }
@@ -480,8 +379,8 @@ void TZelvoShapeItem::setKeyboardSizing(bool on)
     setFlag(ItemIsFocusable, on);
     d->set(d->keyboardSizing, on, &TZelvoShapeItem::keyboardSizingChanged);
 }
-bool TZelvoShapeItem::rotatable() const { return d->rotatable; }
-void TZelvoShapeItem::setRotatable(bool on) { d->set(d->rotatable, on, &TZelvoShapeItem::rotatableChanged, true); }
+bool TZelvoShapeItem::rotatable() const { return d->settings.rotatable; }
+void TZelvoShapeItem::setRotatable(bool on) { d->set(d->settings.rotatable, on, &TZelvoShapeItem::rotatableChanged, true); }
 void TZelvoShapeItem::setBoundsFilter(TBoundsFilter filter) { d->filter = std::move(filter); }
 
 THitZone TZelvoShapeItem::hitTest(const QPointF& point, qreal viewScale) const
@@ -493,9 +392,9 @@ THitZone TZelvoShapeItem::hitTest(const QPointF& point, qreal viewScale) const
 QRectF TZelvoShapeItem::boundingRect() const
 {
     const qreal box = d->box(d->lastScale);
-    const qreal margin = box * d->traits.reachFactor * 2 + std::max(d->pen.widthF(), d->activePen.widthF()) + 1;
+    const qreal margin = box * d->settings.traits.reachFactor * 2 + std::max(d->pen.widthF(), d->activePen.widthF()) + 1;
     QRectF r = d->rect.adjusted(-margin, -margin, margin, margin);
-    if (d->rotatable) r.setTop(std::min(r.top(), d->rect.top() - 5 * box));
+    if (d->settings.rotatable) r.setTop(std::min(r.top(), d->rect.top() - 5 * box));
     return r;
 }
 
@@ -517,10 +416,10 @@ void TZelvoShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     const bool activeLook = d->active && d->activeAnimation;
     painter->setPen(activeLook ? d->activePen : d->pen);
     painter->setBrush(activeLook ? d->activeBrush : d->brush);
-    const TZelvoBoxLayout<double> layout = d->layout(d->lastScale);
+    const TZelvoBoxLayout<double> layout = ItemBoxLayout(d->settings, d->rect, d->lastScale);
     const qreal inset = ShapeInset(layout);
     const QRectF outline = d->rect.adjusted(inset, inset, -inset, -inset);
-    if (d->traits.body == TZelvoBody::Rectangle)
+    if (d->settings.traits.body == TZelvoBody::Rectangle)
         painter->drawRect(outline);
     else
         painter->drawEllipse(outline);
@@ -530,11 +429,11 @@ void TZelvoShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(d->rect);
     }
-    if (d->rotatable) {
+    if (d->settings.rotatable) {
         QPen line = d->boxPen;
         line.setCosmetic(true);
         painter->setPen(line);
-        const QPointF handle = d->rotationHandle(d->lastScale);
+        const QPointF handle = RotationHandleCentre(d->rect, d->box(d->lastScale));
         painter->drawLine(QPointF(d->rect.center().x(), d->rect.top()), handle);
         painter->setBrush(d->boxBrush);
         const qreal r = d->box(d->lastScale) / 2;
@@ -547,8 +446,9 @@ void TZelvoShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->setPen(boxPen);
     painter->setBrush(activeBoxes ? d->activeBoxBrush : d->boxBrush);
     for (THitZone zone : {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight}) {
-        if (!(d->enabledBoxes & ZelvoBoxes::Of(zone))) continue;
-        painter->drawRect(rectOf(BoxRect(layout, zone)).translated(d->rect.topLeft()));
+        if (!(d->settings.boxes & ZelvoBoxes::Of(zone))) continue;
+        const TZelvoEdges<double> b = BoxRect(layout, zone);
+        painter->drawRect(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)).translated(d->rect.topLeft()));
     }
 }
 
@@ -568,7 +468,7 @@ void TZelvoShapeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsObject::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) return;
     d->finishGesture();
-    if (zone != hzBody && zone != hzRotation) d->grabOffset = referencePoint(d->rect, zone) - event->pos();
+    if (isBox(zone)) d->grabOffset = BoxPoint(d->rect, zone) - event->pos();
     d->startGesture(zone, false, event->modifiers());
     d->setActive(true);
     event->accept();
@@ -607,7 +507,7 @@ void TZelvoShapeItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 void TZelvoShapeItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     const THitZone zone = d->hitTest(event->pos(), TZelvoShapeItemPrivate::viewScale(this, event->widget()));
-    d->setActive(d->traits.hoverFollowsZone ? zone != hzOutside : true);
+    d->setActive(d->settings.traits.hoverFollowsZone ? zone != hzOutside : true);
     setCursor(d->cursorFor(zone, event->widget()));
 }
 
