@@ -470,36 +470,15 @@ void BM_DragPlainGroup(benchmark::State& state)
     sendMouse(pressed, QEvent::MouseButtonRelease, down, Qt::LeftButton);
 }
 
-void BM_DragGraphicsView(benchmark::State& state, int siblings)
+// ---- 2b. Graphics View items ----
+
+// One item dragged in a view (among small siblings that snap nothing), by its body or its
+// bottom-right box: ours, or a QGraphicsRectItem that Qt's ItemIsMovable drags (Qt has no
+// resize of its own to compare a box with).
+void BM_DragItem(benchmark::State& state, bool ours, bool corner, int siblings)
 {
     QGraphicsScene scene(0, 0, 400, 400);
     for (int i = 0; i < siblings; ++i) scene.addRect(250 + (i % 8) * 18, 250 + (i / 8) * 18, 12, 12);
-    auto* item = scene.addRect(0, 0, 100, 100, QPen(Qt::black), QBrush(Qt::white));
-    item->setPos(100, 100);
-    item->setFlag(QGraphicsItem::ItemIsMovable);
-    QGraphicsView view(&scene);
-    view.resize(420, 420);
-    view.show();
-    QCoreApplication::processEvents();
-    QWidget* vp = view.viewport();
-    const QPoint down = view.mapFromScene(QPointF(150, 150));
-    sendMouse(vp, QEvent::MouseButtonPress, down, Qt::LeftButton);
-    // The item follows the pointer: alternate between two pointer positions.
-    bool away = false;
-    dragLoop(state, [&](int) {
-        away = !away;
-        sendMouse(vp, QEvent::MouseMove, down + (away ? QPoint(1, 1) : QPoint(0, 0)), Qt::NoButton);
-    });
-    sendMouse(vp, QEvent::MouseButtonRelease, down, Qt::LeftButton);
-}
-
-// ---- 2b. Graphics View items ----
-
-// One item dragged in a view, by its body or its bottom-right box, against a QGraphicsRectItem
-// that Qt's ItemIsMovable drags (Qt has no resize of its own to compare a box with).
-void BM_DragItem(benchmark::State& state, bool ours, bool corner)
-{
-    QGraphicsScene scene(0, 0, 400, 400);
     if (ours) {
         auto* shape = new TZelvoShapeItem(TZelvoShapeItem::skRect);
         shape->setPos(100, 100);
@@ -517,6 +496,7 @@ void BM_DragItem(benchmark::State& state, bool ours, bool corner)
     const QPoint down = view.mapFromScene(ours && corner ? QPointF(199, 199) : QPointF(150, 150));
     sendMouse(vp, QEvent::MouseMove, down, Qt::NoButton, Qt::NoButton);
     sendMouse(vp, QEvent::MouseButtonPress, down, Qt::LeftButton);
+    // The item follows the pointer: alternate between two pointer positions.
     bool away = false;
     dragLoop(state, [&](int) {
         away = !away;
@@ -1016,19 +996,18 @@ int main(int argc, char* argv[])
     const int drag = g_plan.dragSteps;
     steps(benchmark::RegisterBenchmark("drag/move/zelvo", BM_DragZelvo, false, false), drag);
     steps(benchmark::RegisterBenchmark("drag/move/plain", BM_DragPlain, false, 0), drag);
-    steps(benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragGraphicsView, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/move/graphicsview", BM_DragItem, false, false, 0), drag);
     steps(benchmark::RegisterBenchmark("drag/corner/zelvo", BM_DragZelvo, true, false), drag);
     steps(benchmark::RegisterBenchmark("drag/corner/plain", BM_DragPlain, true, 0), drag);
     steps(benchmark::RegisterBenchmark("drag/editor/move/zelvo", BM_DragZelvo, false, true), drag);
     steps(benchmark::RegisterBenchmark("drag/editor/move/plain", BM_DragPlain, false, kDragSiblings), drag);
-    steps(benchmark::RegisterBenchmark("drag/editor/move/graphicsview", BM_DragGraphicsView, kDragSiblings), drag);
+    steps(benchmark::RegisterBenchmark("drag/editor/move/graphicsview", BM_DragItem, false, false, kDragSiblings), drag);
     steps(benchmark::RegisterBenchmark("drag/editor/corner/zelvo", BM_DragZelvo, true, true), drag);
     steps(benchmark::RegisterBenchmark("drag/editor/corner/plain", BM_DragPlain, true, kDragSiblings), drag);
     steps(benchmark::RegisterBenchmark("drag/selected/zelvo", BM_DragSelected), drag);
     steps(benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup), drag);
-    steps(benchmark::RegisterBenchmark("drag/item/move/zelvo", BM_DragItem, true, false), drag);
-    steps(benchmark::RegisterBenchmark("drag/item/corner/zelvo", BM_DragItem, true, true), drag);
-    steps(benchmark::RegisterBenchmark("drag/item/qt", BM_DragItem, false, false), drag);
+    steps(benchmark::RegisterBenchmark("drag/item/move/zelvo", BM_DragItem, true, false, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/item/corner/zelvo", BM_DragItem, true, true, 0), drag);
     for (const auto& [kind, name] : kinds) {
         const std::string items = std::string("paint/items/") + name;
         steps(benchmark::RegisterBenchmark((items + "/zelvo").c_str(), BM_PaintItemsZelvo, kind), g_plan.paintSteps);
@@ -1080,8 +1059,8 @@ int main(int argc, char* argv[])
     line("drag step corner, editor options", "drag/editor/corner/zelvo", "plain QWidget",
          "drag/editor/corner/plain", kDragGoal);
     line("drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain", kDragSelectedGoal);
-    line("drag step item move", "drag/item/move/zelvo", "QGraphicsRectItem", "drag/item/qt", kDragGoal);
-    line("drag step item corner", "drag/item/corner/zelvo", "QGraphicsRectItem", "drag/item/qt", kDragGoal);
+    line("drag step item move", "drag/item/move/zelvo", "QGraphicsRectItem", "drag/move/graphicsview", kDragGoal);
+    line("drag step item corner", "drag/item/corner/zelvo", "QGraphicsRectItem", "drag/move/graphicsview", kDragGoal);
     for (const auto& [kind, name] : kinds) {
         const std::string items = std::string("paint/items/") + name;
         const bool round = kind == Kind::Circ || kind == Kind::Ellipse;

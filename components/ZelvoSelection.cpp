@@ -1,5 +1,6 @@
 #include "ZelvoSelection.h"
 
+#include "ZelvoItemGeometry.h"
 #include "ZelvoRect.h"
 #include "ZelvoSizingShape.h"
 #include "ZelvoSnapGuides_p.h"
@@ -159,7 +160,7 @@ public:
     void keepInside(i64& dx, i64& dy) const;
     void moveBy(i64 dx, i64 dy);
     void dragTo(QPoint p);
-    void keyStep(const QWidget* watched, int dx, int dy, Qt::KeyboardModifiers modifiers);
+    void keyStep(const QWidget* watched, int dx, int dy, int steps, Qt::KeyboardModifiers modifiers);
     void rescale();
     void bandTo(QPoint p);
 };
@@ -599,11 +600,10 @@ void TZelvoSelectionPrivate::dragTo(QPoint p)
 }
 
 // One arrow key: one pixel (Ctrl: ten), or grid lines of the focused or first shape, one gesture.
-void TZelvoSelectionPrivate::keyStep(const QWidget* watched, int dx, int dy, Qt::KeyboardModifiers modifiers)
+void TZelvoSelectionPrivate::keyStep(const QWidget* watched, int dx, int dy, int steps, Qt::KeyboardModifiers modifiers)
 {
     const int i = indexOf(watched);
     const int grid = members.at(i >= 0 ? i : 0).shape->SnapGrid();
-    const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
     const QPointer<TZelvoSelection> alive(q);
     startGroup(TZelvoGesture(hzBody, true, modifiers, bounds()));
     if (!alive || !group) return;
@@ -646,18 +646,13 @@ bool TZelvoSelectionPrivate::keyEvent(QWidget* watched, QKeyEvent* event)
         if (press == Press::Move) press = Press::Swallow;
         return true;
     }
-    int dx = 0, dy = 0;
-    switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return false;
-    }
+    const auto action = KeyActionFor(event->key(), event->modifiers(), false, false);
+    if (!action) return false;
     const bool forGroup = watched == area || (contains(watched) && members.size() >= 2);
-    if (!forGroup || event->modifiers().testFlag(Qt::ShiftModifier)) return false;
+    // Shift+arrows resize a shape of its own.
+    if (!forGroup || action->kind != TZelvoKeyAction::Move) return false;
     // During a drag of the group the mouse has it.
-    if (press == Press::None) keyStep(watched, dx, dy, event->modifiers());
+    if (press == Press::None) keyStep(watched, action->dx, action->dy, action->steps, event->modifiers());
     return true;
 }
 

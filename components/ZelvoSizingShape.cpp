@@ -1,6 +1,7 @@
 #include "ZelvoSizingShape.h"
 
 #include "ZelvoAccessibleShape_p.h"
+#include "ZelvoItemGeometry.h"
 #include "ZelvoSnapGuides_p.h"
 
 #include <QAccessible>
@@ -628,28 +629,23 @@ bool TZelvoSizingShape::sizingKey(int key, Qt::KeyboardModifiers modifiers)
         cancelDrag();
         return true;
     }
-    int dx = 0, dy = 0;
-    switch (key) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return false;
-    }
-    const int steps = modifiers.testFlag(Qt::ControlModifier) ? 10 : 1;
+    // Equal sides are kept by the resize itself, as a drag of the corner keeps them.
+    const auto action = KeyActionFor(key, modifiers, false, false);
+    if (!action) return false;
+    const bool resize = action->kind == TZelvoKeyAction::Resize;
     // A key during a mouse drag is part of the drag's gesture; a resize acts as a drag of the
     // bottom-right corner.
     const bool gesture = !m_inGesture;
     const QPointer<TZelvoSizingShape> alive(this);
     if (gesture)
-        startGesture(modifiers.testFlag(Qt::ShiftModifier) ? hzBottomRight : hzBody, true, modifiers);
+        startGesture(resize ? hzBottomRight : hzBody, true, modifiers);
     else
         m_gesture.setModifiers(modifiers);
     if (!alive || (gesture && !m_inGesture)) return true;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        resizeStep(dx, dy, steps);
+    if (resize)
+        resizeStep(action->dx, action->dy, action->steps);
     else
-        moveStep(dx, dy, steps);
+        moveStep(action->dx, action->dy, action->steps);
     if (alive && gesture) finishGesture();
     return true;
 }
