@@ -2,14 +2,13 @@
 
 #include "ZelvoAccessibleShape_p.h"
 #include "ZelvoItemGeometry.h"
+#include "ZelvoShapePainter.h"
 #include "ZelvoSnapGuides_p.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace Zelvo {
 
@@ -17,10 +16,6 @@ namespace {
 
 using i64 = std::int64_t;
 using Edges = TZelvoEdges<i64>;
-
-// The order in which the boxes are drawn.
-constexpr std::array kBoxZones{hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft,
-                               hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight};
 
 int sat(i64 v) { return SaturateToInt(v); }
 
@@ -173,59 +168,62 @@ bool TZelvoSizingShape::ShowsActiveLook(bool animationFlag) const
 
 // ---- painting ----
 
+// The routine's order and rules; the shape, the read-out, the centre mark and the boxes come
+// from the virtual functions, with the looks set on the canvas as they have always been.
+class Q_DECL_HIDDEN TZelvoSizingShape::ControlPainter final : public TZelvoShapePainter {
+public:
+    ControlPainter(TZelvoSizingShape& shape, TCanvas& canvas)
+        : TZelvoShapePainter(canvas.Pixels(), shape.boxLayout()), m_shape(shape), m_canvas(canvas)
+    {
+    }
+
+    void DrawShape(const TZelvoEdges<std::int64_t>&, const TZelvoStroke&, const TZelvoFill&) override
+    {
+        const bool active = m_shape.ShowsActiveLook(m_shape.m_activeAnimation);
+        m_canvas.SetBrush(active ? &m_shape.m_activeBrush : &m_shape.m_normalBrush);
+        m_canvas.SetPen(active ? &m_shape.m_activePen : &m_shape.m_normalPen);
+        m_shape.DrawShape(&m_canvas, m_shape.ShapeRect());
+    }
+    void DrawReadout(const TZelvoReadout&, int, const TZelvoFill&) override { m_shape.PaintReadout(); }
+    void DrawCenterMark(TCenterMark kind, int, const TZelvoPicture*, const TZelvoStroke&, const TZelvoFill&) override
+    {
+        m_shape.DrawCenterMark(&m_canvas, kind);
+    }
+    void DrawBoxes(const TZelvoStroke&, const TZelvoFill&) override
+    {
+        setBoxLook();
+        m_shape.DrawBoxes(&m_canvas);
+    }
+    // OnPaint finds the canvas with the boxes' look, whether they were drawn or not.
+    void setBoxLook()
+    {
+        const bool active = m_shape.ShowsActiveLook(m_shape.m_activeBoxAnimation);
+        m_canvas.SetBrush(active ? &m_shape.m_activeBoxBrush : &m_shape.m_normalBoxBrush);
+        m_canvas.SetPen(active ? &m_shape.m_activeBoxPen : &m_shape.m_normalBoxPen);
+    }
+
+private:
+    TZelvoSizingShape& m_shape;
+    TCanvas& m_canvas;
+};
+
+// The parts say which are drawn; the virtual functions draw them with the control's own
+// pens, brushes and fonts.  The selected outline and the focus rectangle are the routine's.
 void TZelvoSizingShape::Paint()
 {
     TCanvas* canvas = Canvas();
-    const bool activeShape = ShowsActiveLook(m_activeAnimation);
-    canvas->SetBrush(activeShape ? &m_activeBrush : &m_normalBrush);
-    canvas->SetPen(activeShape ? &m_activePen : &m_normalPen);
-    DrawShape(canvas, ShapeRect());
-    PaintReadout();
-    if (ShapeWidth() > m_centerMarkRadius && ShapeHeight() > m_centerMarkRadius)
-        DrawCenterMark(canvas, m_centerMark);
-    if (m_extras && m_extras->selectedLook) drawSelectedOutline(canvas);
-    const bool activeBoxes = ShowsActiveLook(m_activeBoxAnimation);
-    const TBrush* boxBrush = activeBoxes ? &m_activeBoxBrush : &m_normalBoxBrush;
-    const TPen* boxPen = activeBoxes ? &m_activeBoxPen : &m_normalBoxPen;
-    canvas->SetBrush(boxBrush);
-    canvas->SetPen(boxPen);
-    if (!m_autoHideBoxes || m_active) DrawBoxes(canvas);
-    if (m_keyboardSizing && hasFocus()) {
-        drawFocusRect(canvas);
-        // OnPaint finds the canvas as it would without the focus rectangle.
-        canvas->SetBrush(boxBrush);
-        canvas->SetPen(boxPen);
-    }
+    TZelvoShapeLook look;
+    look.centerMark = m_centerMark;
+    look.centerMarkRadius = m_centerMarkRadius;
+    // In 8 bits, as a pen holds a colour.
+    if (m_extras && m_extras->selectedLook)
+        look.selectedOutline = QColor::fromRgba(palette().color(QPalette::Highlight).rgba());
+    look.showBoxes = !m_autoHideBoxes || m_active;
+    look.focusRect = m_keyboardSizing && hasFocus();
+    ControlPainter painter(*this, *canvas);
+    painter.Paint(look);
+    if (!look.showBoxes || look.focusRect) painter.setBoxLook();
     OnPaint(this);
-}
-
-// Dots over a solid white line, inside the boxes, so that it shows on any fill.
-void TZelvoSizingShape::drawFocusRect(TCanvas* canvas)
-{
-    const i64 inset = std::max<i64>(0, m_boxSize) + 2;
-    if (Width() <= 2 * inset || Height() <= 2 * inset) return;
-    const TRect r = Rect(sat(inset), sat(inset), sat(Width() - inset), sat(Height() - inset));
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->Pen()->SetWidth(1);
-    canvas->Pen()->SetMode(pmCopy);
-    canvas->Pen()->SetAlpha(255); // not the box pen's: opaque, to show on any fill
-    for (const auto& [color, style] : {std::pair{clWhite, psSolid}, std::pair{clBlack, psDot}}) {
-        canvas->Pen()->SetColor(color);
-        canvas->Pen()->SetStyle(style);
-        canvas->Rectangle(r);
-    }
-}
-
-// Around the bounds in the palette's highlight colour, under the boxes.
-void TZelvoSizingShape::drawSelectedOutline(TCanvas* canvas)
-{
-    canvas->Brush()->SetStyle(bsClear);
-    TPen* pen = canvas->Pen();
-    pen->AssignQColor(palette().color(QPalette::Highlight));
-    pen->SetWidth(1);
-    pen->SetStyle(psSolid);
-    pen->SetMode(pmCopy);
-    canvas->Rectangle(Rect(0, 0, Width(), Height()));
 }
 
 void TZelvoSizingShape::setSelectedLook(bool on)
@@ -249,73 +247,46 @@ TZelvoSnapGuides& TZelvoSizingShape::snapGuides()
     return *m_guides;
 }
 
+namespace {
+
+// The control's rectangles in the core's coordinates.
+TZelvoEdges<std::int64_t> edgesOf(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+// CustomCenterMark as the routine draws the mark: made see-through first, as the mark always is.
+class CustomMark final : public TZelvoPicture {
+public:
+    explicit CustomMark(TGraphic& graphic) : m_graphic(graphic) {}
+    QSize Size() const override { return {m_graphic.Width(), m_graphic.Height()}; }
+    void Draw(QPainter& painter, int x, int y) const override
+    {
+        m_graphic.SetTransparent(true);
+        m_graphic.Draw(painter, x, y);
+    }
+
+private:
+    TGraphic& m_graphic;
+};
+
+} // namespace
+
 void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
 {
-    if (m_traits.body == TZelvoBody::Rectangle)
-        canvas->Rectangle(rect);
-    else
-        canvas->Ellipse(rect);
+    TZelvoShapePainter(canvas->Pixels(), boxLayout())
+        .DrawShape(edgesOf(rect), canvas->Pen()->ToStroke(), canvas->Brush()->ToFill());
 }
 
 void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
 {
-    const i64 cx = Width() / 2;
-    const i64 cy = Height() / 2;
-    const i64 R = m_centerMarkRadius;
-    const i64 r = R / 2;
-    switch (kind) {
-    case cmCircle:
-        canvas->Ellipse(sat(cx - r), sat(cy - r), sat(cx + r), sat(cy + r));
-        break;
-    case cmSquare:
-        canvas->Rectangle(sat(cx - r), sat(cy - r), sat(cx + r), sat(cy + r));
-        break;
-    case cmCross: {
-        // Each bar covers 2r + 1 pixels centred on the centre, for odd and even R alike.
-        const i64 e = (R % 2 == 0) ? 1 : 0;
-        canvas->MoveTo(sat(cx), sat(cy - r));
-        canvas->LineTo(sat(cx), sat(cy - r + R + e));
-        canvas->MoveTo(sat(cx - r), sat(cy));
-        canvas->LineTo(sat(cx - r + R + e), sat(cy));
-        break;
-    }
-    case cmXMark: {
-        const i64 D = std::llround(static_cast<double>(R) / std::sqrt(2.0));
-        const i64 d = D / 2;
-        // A 1-pixel stroke starts a pixel higher and ends a pixel further out, so that it
-        // covers 2d + 1 pixels although LineTo leaves out its end pixel.
-        const i64 p = canvas->Pen()->Width() == 1 ? 1 : 0;
-        canvas->MoveTo(sat(cx - d), sat(cy - d - p));
-        canvas->LineTo(sat(cx + d + p), sat(cy + d));
-        canvas->MoveTo(sat(cx + d), sat(cy - d - p));
-        canvas->LineTo(sat(cx - d - p), sat(cy + d));
-        break;
-    }
-    case cmCustom: {
-        TGraphic* graphic = m_customCenterMark.Graphic();
-        if (!graphic) break;
-        const i64 picW = graphic->Width();
-        const i64 picH = graphic->Height();
-        if (picW >= Width() - 3 * i64{m_boxSize} || picH >= Height() - 3 * i64{m_boxSize}) break;
-        graphic->SetTransparent(true);
-        canvas->Draw(sat(cx - picW / 2), sat(cy - picH / 2), graphic);
-        break;
-    }
-    case cmNone:
-        break;
-    }
-}
-
-TRect TZelvoSizingShape::boxRect(THitZone zone) const
-{
-    const Edges r = BoxRect(boxLayout(), zone);
-    return Rect(sat(r.left), sat(r.top), sat(r.right), sat(r.bottom));
+    TGraphic* graphic = m_customCenterMark.Graphic();
+    const std::optional<CustomMark> picture = graphic ? std::make_optional<CustomMark>(*graphic) : std::nullopt;
+    TZelvoShapePainter(canvas->Pixels(), boxLayout())
+        .DrawCenterMark(kind, m_centerMarkRadius, picture ? &*picture : nullptr, canvas->Pen()->ToStroke(),
+                        canvas->Brush()->ToFill());
 }
 
 void TZelvoSizingShape::DrawBoxes(TCanvas* canvas)
 {
-    for (THitZone zone : kBoxZones)
-        if (hasBox(zone)) canvas->Rectangle(boxRect(zone));
+    TZelvoShapePainter(canvas->Pixels(), boxLayout()).DrawBoxes(canvas->Pen()->ToStroke(), canvas->Brush()->ToFill());
 }
 
 // ---- interaction ----

@@ -266,7 +266,8 @@ protected:
     TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& traits);
 
     /// The per-shape drawing: outline and fill in rect, the centre mark, the sizing boxes;
-    /// each with the pen and brush the canvas holds.
+    /// each with the pen and brush the canvas holds.  Paint calls them in the order of the
+    /// sizing core's TZelvoShapePainter, whose parts they draw by default.
     virtual void DrawShape(TCanvas* canvas, const TRect& rect);
     /// Draws the centre mark of that kind at the shape's centre.
     virtual void DrawCenterMark(TCanvas* canvas, TCenterMark kind);
@@ -309,6 +310,8 @@ protected:
     THitZone HitZone() const { return m_hitZone; }
     /// Whether to draw the active look, given the matching Active...Animation flag.
     bool ShowsActiveLook(bool animationFlag) const;
+    /// The boxes and outline of the control as the sizing core sees them.
+    TZelvoBoxLayout<std::int64_t> boxLayout() const;
     /// Repaints after a change to an owned style object.
     void StyleChanged(TGraphicsObject* sender);
     /// Repaints whenever the style object changes.
@@ -332,16 +335,14 @@ private:
     friend class TZelvoSelectionPrivate;
     QRect filteredProposal(const QRect& proposed, const TZelvoGesture& gesture) const;
     void setSelectedLook(bool on);
-    void drawSelectedOutline(TCanvas* canvas);
+    // The core's painting routine with the parts the virtual Draw functions draw.
+    class ControlPainter;
     TZelvoSnapGuides& snapGuides();
     void announceObjectNameAsName();
 
     bool hasBox(THitZone zone) const { return m_enabledBoxes & ZelvoBoxes::Of(zone); }
     int shapeExtent(int length) const;
-    // The boxes and outline of the control as the sizing core sees them.
-    TZelvoBoxLayout<std::int64_t> boxLayout() const;
     const TZelvoSnapLines<std::int64_t>* snapLines();
-    TRect boxRect(THitZone zone) const;
     THitZone hitTest(int x, int y) const;
     // The hit test and hover at (x, y), as a move there does.
     void trackPointer(int x, int y);
@@ -379,7 +380,6 @@ private:
     void moveStep(int dx, int dy, int steps);
     void resizeStep(int dx, int dy, int steps);
     void cancelDrag();
-    void drawFocusRect(TCanvas* canvas);
     void notifyAccessibleBounds();
 
     const TZelvoShapeTraits m_traits;

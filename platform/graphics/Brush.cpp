@@ -2,6 +2,30 @@
 
 namespace Zelvo {
 
+namespace {
+
+Qt::BrushStyle qtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+} // namespace
+
+TZelvoFill TBrush::ToFill() const
+{
+    return {ToQColor(), qtBrushStyle(m_style)};
+}
+
 void TBrush::SetAlpha(int alpha)
 {
     if (alpha < 0 || alpha > 255) return;

@@ -6,6 +6,7 @@
 #include "GraphicsObject.h"
 #include "PlatformEnums.h"
 #include "ZelvoPlatformExport.h"
+#include "ZelvoStroke.h"
 
 #include <cstdint>
 
@@ -43,6 +44,9 @@ public:
     QColor ToQColor() const { return ColorToQColor(m_color, m_alpha); }
     void AssignQColor(const QColor& color);
     /// @}
+    /// The brush as the core's painters fill: its colour with its opacity and its style as
+    /// Qt's (bsClear as Qt::NoBrush).
+    TZelvoFill ToFill() const;
 
     /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TBrush& source);

@@ -12,11 +12,15 @@
 // On a device with more than one device pixel per pixel (high DPI), a pen is that many
 // device pixels wide, rectangle edges lie on whole device pixels, and ellipses and
 // slanted lines are antialiased; at a ratio of 1 the rules above hold exactly.
+//
+// The rules are the sizing core's (TZelvoPixelPainter), which every stack of the pack draws
+// with: the canvas hands them its pen and brush as a TZelvoStroke and a TZelvoFill.
 
 #include "Brush.h"
 #include "Font.h"
 #include "Geometry.h"
 #include "Pen.h"
+#include "ZelvoPixelPainter.h"
 #include "ZelvoPlatformExport.h"
 
 #include <QFont>
@@ -94,16 +98,13 @@ public:
     /// other brush style leaves the background.
     void TextRect(const TRect& rect, const QString& text);
 
+    /// The pixel rules the canvas draws with, on its painter at its device's ratio, for code
+    /// that draws with the core's painters on the same painter.
+    TZelvoPixelPainter Pixels() const { return TZelvoPixelPainter(m_painter, m_deviceRatio); }
+    /// The canvas font as Qt draws it (made again only when the font changes).
+    const QFont& QtFont() const { return qfont(); }
+
 private:
-    // Device pixels per canvas pixel of the device painter paints on.
-    static qreal deviceRatioOf(const QPainter* painter);
-    void scaledRectangle(int x, int y, int w, int h, qreal ratio);
-    void scaledEllipse(int x, int y, int w, int h);
-    void scaledLine(QPoint from, QPoint to, qreal ratio);
-    void fillOutlineBand(const QRectF& outer, qreal thickness);
-    void applyPen() const;
-    QBrush qtBrush() const;
-    void applyBrush() const;
     const QFont& qfont() const;
 
     // mutable: the accessors hand them out for editing.

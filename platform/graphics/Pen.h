@@ -7,6 +7,7 @@
 #include "GraphicsObject.h"
 #include "PlatformEnums.h"
 #include "ZelvoPlatformExport.h"
+#include "ZelvoStroke.h"
 
 #include <cstdint>
 
@@ -54,6 +55,10 @@ public:
     QColor ToQColor() const { return ColorToQColor(m_color, m_alpha); }
     void AssignQColor(const QColor& color);
     /// @}
+    /// The pen as the core's painters draw a stroke: the style, the mode as a composition
+    /// mode (pmCopy blends, the others are raster operations), psInsideFrame as solid inside
+    /// the bounds, psClear as Qt::NoPen.
+    TZelvoStroke ToStroke() const;
 
     /// Copies every setting of source, with one change notification if anything differs.
     void Assign(const TPen& source);

@@ -3,6 +3,7 @@
 #include "ExceptionHandler.h"
 #include "PictureFormats.h"
 #include "SvgGraphic.h"
+#include "ZelvoPixelPainter.h"
 
 #include <QBuffer>
 
@@ -13,20 +14,12 @@ namespace Zelvo {
 void TBitmapGraphic::Draw(QPainter& painter, int x, int y) const
 {
     if (m_image.isNull()) return;
-    if (!Transparent() || m_image.hasAlphaChannel()) {
+    if (!Transparent()) {
         painter.drawImage(x, y, m_image);
         return;
     }
     // Built once: the image never changes, and shapes draw it on every repaint of a drag.
-    if (m_keyed.isNull()) {
-        const QRgb key = m_image.pixel(0, m_image.height() - 1);
-        m_keyed = m_image.convertToFormat(QImage::Format_ARGB32);
-        for (int row = 0; row < m_keyed.height(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(m_keyed.scanLine(row));
-            for (int col = 0; col < m_keyed.width(); ++col)
-                if ((line[col] & 0xFFFFFF) == (key & 0xFFFFFF)) line[col] = 0;
-        }
-    }
+    if (m_keyed.isNull()) m_keyed = TZelvoImagePicture::SeeThrough(m_image);
     painter.drawImage(x, y, m_keyed);
 }
 
