@@ -1,6 +1,8 @@
 #include "ZelvoShapeItem.h"
 
 #include "ZelvoItemGeometry.h"
+#include "ZelvoShapePainter.h"
+#include "StringUtils.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -102,6 +104,11 @@ public:
     void setActive(bool on);
     Qt::CursorShape cursorFor(THitZone zone, const QWidget* widget) const;
     bool keyStep(const QKeyEvent* event);
+    TZelvoShapeLook look(qreal scale, const QStyleOptionGraphicsItem* option) const;
+    QString readoutText() const;
+    void paintRotationHandle(const TZelvoPixelPainter& pixels, const TZelvoBoxLayout<std::int64_t>& layout) const;
+    // The core's pictures of the centre mark, made when the picture is set.
+    std::unique_ptr<TZelvoImagePicture> markPicture;
 
     template <typename T, typename Signal>
     void set(T& field, const T& value, Signal signal, bool geometry = false)
@@ -270,6 +277,74 @@ bool TZelvoShapeItemPrivate::keyStep(const QKeyEvent* event)
     return true;
 }
 
+namespace {
+
+// A pen's stroke on screen: a cosmetic pen keeps its width, another grows with the zoom.
+TZelvoStroke strokeOf(const QPen& pen, qreal scale, bool onScreen = false)
+{
+    TZelvoStroke stroke;
+    stroke.color = pen.color();
+    stroke.style = pen.brush().style() == Qt::NoBrush ? Qt::NoPen : pen.style();
+    stroke.width = pen.isCosmetic() || onScreen ? std::max(1, pen.width()) : std::max(1, int(std::lround(pen.widthF() * scale)));
+    return stroke;
+}
+
+TZelvoFill fillOf(const QBrush& brush)
+{
+    return {brush.color(), brush.style()};
+}
+
+} // namespace
+
+TZelvoShapeLook TZelvoShapeItemPrivate::look(qreal scale, const QStyleOptionGraphicsItem* option) const
+{
+    TZelvoShapeLook look;
+    const bool activeShape = active && activeAnimation;
+    look.stroke = strokeOf(activeShape ? activePen : pen, scale);
+    look.fill = fillOf(activeShape ? activeBrush : brush);
+    if (displayInfo && settings.traits.body == TZelvoBody::Rectangle) {
+        look.readout.text = readoutText();
+        look.readout.font = activeShape ? activeDisplayFont : displayFont;
+    }
+    look.centerMark = centerMark;
+    look.centerMarkRadius = centerMarkRadius;
+    look.centerMarkPicture = markPicture.get();
+    if (q->isSelected() && option) look.selectedOutline = option->palette.color(QPalette::Highlight);
+    look.showBoxes = !autoHideBoxes || active;
+    const bool activeBoxes = active && activeBoxAnimation;
+    // Boxes keep their screen size, and so their pens' width.
+    look.boxStroke = strokeOf(activeBoxes ? activeBoxPen : boxPen, scale, true);
+    look.boxFill = fillOf(activeBoxes ? activeBoxBrush : boxBrush);
+    look.focusRect = keyboardSizing && q->hasFocus();
+    return look;
+}
+
+// The read-out's template with %w, %h, %l and %t (any case): the outline's size and place in
+// the parent's coordinates, in whole units.
+QString TZelvoShapeItemPrivate::readoutText() const
+{
+    const TZelvoBoxLayout<double> layout = ItemBoxLayout(settings, rect, 1);
+    const qreal inset = ShapeInset(layout);
+    const QPointF topLeft = q->pos() + rect.topLeft() + QPointF(inset, inset);
+    QString text = displayInfoFormat;
+    text = ReplaceAllIgnoreCase(text, QStringLiteral("%w"), QString::number(std::lround(ShapeExtent(layout, rect.width()))));
+    text = ReplaceAllIgnoreCase(text, QStringLiteral("%h"), QString::number(std::lround(ShapeExtent(layout, rect.height()))));
+    text = ReplaceAllIgnoreCase(text, QStringLiteral("%l"), QString::number(std::lround(topLeft.x())));
+    text = ReplaceAllIgnoreCase(text, QStringLiteral("%t"), QString::number(std::lround(topLeft.y())));
+    return text;
+}
+
+// The round handle three box sizes above the middle of the top edge, joined to it by a line,
+// in the boxes' look.
+void TZelvoShapeItemPrivate::paintRotationHandle(const TZelvoPixelPainter& pixels, const TZelvoBoxLayout<std::int64_t>& layout) const
+{
+    const std::int64_t x = layout.width / 2, y = -3 * std::int64_t{layout.boxSize};
+    const std::int64_t r = std::max<std::int64_t>(2, layout.boxSize / 2 + 1);
+    const TZelvoStroke stroke = strokeOf(boxPen, 1, true);
+    pixels.Line(x, 0, x, y, stroke);
+    pixels.Ellipse({x - r, y - r, x + r + 1, y + r + 1}, stroke, fillOf(boxBrush));
+}
+
 // ---- the item ----
 
 TZelvoShapeItem::TZelvoShapeItem(TZelvoShapeKind kind, QGraphicsItem* parent)
@@ -338,6 +413,7 @@ void TZelvoShapeItem::setCenterMarkPicture(const QPixmap& picture)
 {
     if (picture.cacheKey() == d->centerMarkPicture.cacheKey()) return;
     d->centerMarkPicture = picture;
+    d->markPicture = picture.isNull() ? nullptr : std::make_unique<TZelvoImagePicture>(picture.toImage());
     update();
     Q_EMIT centerMarkPictureChanged();
 }
@@ -405,51 +481,33 @@ QPainterPath TZelvoShapeItem::shape() const
     return path;
 }
 
+// The core's routine in screen pixels: the painter keeps the item's place and turn but not
+// its scale, so that the boxes, and cosmetic pens, keep their screen size and a shape at
+// scale 1 gets a widget's pixels.
 void TZelvoShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    const qreal scale = option ? QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) : 1;
+    const QTransform world = painter->worldTransform();
+    const qreal scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
     if (scale > 0 && !qFuzzyCompare(scale, d->lastScale)) {
         // The boxes keep their screen size: the bounds change with the zoom.
         prepareGeometryChange();
         d->lastScale = scale;
     }
-    const bool activeLook = d->active && d->activeAnimation;
-    painter->setPen(activeLook ? d->activePen : d->pen);
-    painter->setBrush(activeLook ? d->activeBrush : d->brush);
-    const TZelvoBoxLayout<double> layout = ItemBoxLayout(d->settings, d->rect, d->lastScale);
-    const qreal inset = ShapeInset(layout);
-    const QRectF outline = d->rect.adjusted(inset, inset, -inset, -inset);
-    if (d->settings.traits.body == TZelvoBody::Rectangle)
-        painter->drawRect(outline);
-    else
-        painter->drawEllipse(outline);
-    if (isSelected()) {
-        QPen selected(option ? option->palette.highlight().color() : QColor(Qt::blue), 0, Qt::DashLine);
-        painter->setPen(selected);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(d->rect);
-    }
-    if (d->settings.rotatable) {
-        QPen line = d->boxPen;
-        line.setCosmetic(true);
-        painter->setPen(line);
-        const QPointF handle = RotationHandleCentre(d->rect, d->box(d->lastScale));
-        painter->drawLine(QPointF(d->rect.center().x(), d->rect.top()), handle);
-        painter->setBrush(d->boxBrush);
-        const qreal r = d->box(d->lastScale) / 2;
-        painter->drawEllipse(handle, r, r);
-    }
-    if (d->autoHideBoxes && !d->active) return;
-    const bool activeBoxes = d->active && d->activeBoxAnimation;
-    QPen boxPen = activeBoxes ? d->activeBoxPen : d->boxPen;
-    boxPen.setCosmetic(true);
-    painter->setPen(boxPen);
-    painter->setBrush(activeBoxes ? d->activeBoxBrush : d->boxBrush);
-    for (THitZone zone : {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight}) {
-        if (!(d->settings.boxes & ZelvoBoxes::Of(zone))) continue;
-        const TZelvoEdges<double> b = BoxRect(layout, zone);
-        painter->drawRect(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)).translated(d->rect.topLeft()));
-    }
+    if (!(scale > 0)) return;
+    QPointF origin = world.map(d->rect.topLeft());
+    const QPointF ax = (world.map(d->rect.topLeft() + QPointF(1, 0)) - origin) / scale;
+    const QPointF ay = (world.map(d->rect.topLeft() + QPointF(0, 1)) - origin) / scale;
+    // Unturned, the shape starts on a whole pixel, as a widget does.
+    if (world.type() <= QTransform::TxScale) origin = QPointF(std::round(origin.x()), std::round(origin.y()));
+    painter->save();
+    painter->setWorldTransform(QTransform(ax.x(), ax.y(), ay.x(), ay.y(), origin.x(), origin.y()));
+    const TZelvoBoxLayout<std::int64_t> layout{d->settings.traits.body, d->settings.boxes, d->settings.traits.reachFactor,
+                                               std::llround(d->rect.width() * scale), std::llround(d->rect.height() * scale),
+                                               d->settings.boxSize, d->settings.boxPos};
+    const TZelvoPixelPainter pixels(painter);
+    if (d->settings.rotatable) d->paintRotationHandle(pixels, layout);
+    TZelvoShapePainter(pixels, layout).Paint(d->look(scale, option));
+    painter->restore();
 }
 
 // ---- input ----

@@ -2,8 +2,12 @@
 // (with Qt's own selection), resizing by each box with the grab offset kept, at several
 // zooms, rotation and resizing a turned item, screen-size handles, touch, keys and signals.
 
+#include <ZelvoCirc.h>
+#include <ZelvoEllipse.h>
+#include <ZelvoRect.h>
 #include <ZelvoShapeItem.h>
 #include <ZelvoSizingCore.h>
+#include <ZelvoSquare.h>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -88,6 +92,8 @@ private Q_SLOTS:
     void keys();
     void escapeCancelsDrag();
     void gridAndParentOnMoves();
+    void samePixelsAsWidget_data();
+    void samePixelsAsWidget();
 };
 
 void ZelvoShapeItemTest::defaults()
@@ -418,6 +424,69 @@ void ZelvoShapeItemTest::gridAndParentOnMoves()
     QCOMPARE(item->pos(), QPointF(400, 200));
     item->setPos(451, 3);
     QCOMPARE(item->pos(), QPointF(451, 3));
+}
+
+void ZelvoShapeItemTest::samePixelsAsWidget_data()
+{
+    QTest::addColumn<TZelvoShapeItem::TZelvoShapeKind>("kind");
+    QTest::addColumn<TDragBoxPos>("boxPos");
+    const QPair<const char*, TZelvoShapeItem::TZelvoShapeKind> kinds[] = {
+        {"rect", TZelvoShapeItem::skRect}, {"square", TZelvoShapeItem::skSquare},
+        {"circ", TZelvoShapeItem::skCirc}, {"ellipse", TZelvoShapeItem::skEllipse}};
+    const QPair<const char*, TDragBoxPos> positions[] = {{"inside", dbpInside}, {"middle", dbpMiddle}, {"outside", dbpOutside}};
+    for (const auto& [kindName, kind] : kinds)
+        for (const auto& [posName, pos] : positions) QTest::addRow("%s, %s", kindName, posName) << kind << pos;
+}
+
+// At scale 1 an item in a scene shows exactly the pixels of the widget of its kind, size and
+// settings; a resize keeps its outline one pixel wide.
+void ZelvoShapeItemTest::samePixelsAsWidget()
+{
+    QFETCH(TZelvoShapeItem::TZelvoShapeKind, kind);
+    QFETCH(TDragBoxPos, boxPos);
+    const QColor background(0x20, 0x40, 0x60);
+    const bool square = kind == TZelvoShapeItem::skSquare || kind == TZelvoShapeItem::skCirc;
+    const QRect bounds(20, 20, 120, square ? 120 : 90);
+    QWidget window;
+    window.resize(300, 300);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, background);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    TZelvoSizingShape* control = nullptr;
+    switch (kind) {
+    case TZelvoShapeItem::skRect: control = new TZelvoRect(&window); break;
+    case TZelvoShapeItem::skSquare: control = new TZelvoSquare(&window); break;
+    case TZelvoShapeItem::skCirc: control = new TZelvoCirc(&window); break;
+    case TZelvoShapeItem::skEllipse: control = new TZelvoEllipse(&window); break;
+    }
+    control->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    control->SetBoxPos(boxPos);
+    control->SetCenterMark(cmCross);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage widgetPixels = window.grab(bounds).toImage().convertToFormat(QImage::Format_RGB32);
+
+    SceneHost host;
+    host.view.setBackgroundBrush(background);
+    TZelvoShapeItem* item = addItem(host, kind, QRectF(0, 0, bounds.width(), bounds.height()), bounds.topLeft());
+    item->setBoxPos(boxPos);
+    item->setCenterMark(cmCross);
+    const QImage itemPixels = host.view.viewport()->grab(bounds).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(itemPixels.size(), widgetPixels.size());
+    for (int y = 0; y < widgetPixels.height(); ++y)
+        for (int x = 0; x < widgetPixels.width(); ++x)
+            if (itemPixels.pixel(x, y) != widgetPixels.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): item %3, widget %4").arg(x).arg(y)
+                                     .arg(itemPixels.pixel(x, y), 0, 16).arg(widgetPixels.pixel(x, y), 0, 16)));
+    if (kind != TZelvoShapeItem::skRect) return;
+    // Resized, the outline is still one pixel: the top edge's row is black, the next one the fill.
+    item->setRect(0, 0, 180, 150);
+    const QImage resized = host.view.viewport()->grab(QRect(20, 20, 180, 150)).toImage();
+    const int inset = boxPos == dbpInside ? 0 : boxPos == dbpMiddle ? 2 : 5;
+    QCOMPARE(resized.pixelColor(60, inset), QColor(Qt::black));
+    QCOMPARE(resized.pixelColor(60, inset + 1), QColor(Qt::white));
+    QCOMPARE(item->scale(), 1.0);
 }
 
 QTEST_MAIN(ZelvoShapeItemTest)
