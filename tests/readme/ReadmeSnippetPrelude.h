@@ -1,7 +1,8 @@
 #pragma once
-// What every README example may take as given, as the README's text does: a widget to put a
-// control in, and the rectangle control `shape` that the first example makes.  An example is
-// the body of a function with these parameters, after this header and its own #include lines.
+// What every example of the README and the guides may take as given, as their text does: a
+// widget to put a control in, and the rectangle control `shape` that the first example makes.
+// An example is the body of a function with these parameters, after this header and its own
+// #include lines.
 #include <QWidget>
 #include <ZelvoRect.h>
 
