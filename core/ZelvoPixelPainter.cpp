@@ -161,14 +161,18 @@ void fillOutlineBand(QPainter& painter, const QRectF& outer, qreal thickness, co
 // fill would show the outline under it) and drawn over what is there: the outline colour
 // over the whole box and the fill over its inside give the same pixels in two fills instead
 // of five.  On a large box the doubled fill would cost more than the calls it saves; a clip
-// of the caller's own may be antialiased, and its edge pixels would show both colours.
-// Whether it drew the box.
+// may be antialiased, or lie between pixels once transformed, and its edge pixels would then
+// show both colours: only a clip that stays on whole pixels is taken (a widget's paint
+// region, a view's exposed rectangle).  Whether it drew the box.
 bool overdrawSmallBox(QPainter& painter, const QRect& box, const TZelvoStroke& stroke, const TZelvoFill& fill)
 {
     constexpr int kSmallArea = 32 * 32;
     if (penPixels(stroke) != 1 || stroke.style != Qt::SolidLine || stroke.mode != QPainter::CompositionMode_SourceOver ||
         brushStyle(fill) != Qt::SolidPattern || box.width() <= 2 || box.height() <= 2 ||
-        box.width() > kSmallArea / box.height() || painter.opacity() != 1 || painter.hasClipping())
+        box.width() > kSmallArea / box.height() || painter.opacity() != 1)
+        return false;
+    if (painter.hasClipping() &&
+        (painter.renderHints().testFlag(QPainter::Antialiasing) || painter.worldTransform().type() > QTransform::TxTranslate))
         return false;
     if (stroke.color.alpha() != 255 || fill.color.alpha() != 255) return false;
     painter.fillRect(box, stroke.color);
