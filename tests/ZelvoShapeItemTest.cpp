@@ -94,6 +94,8 @@ private Q_SLOTS:
     void gridAndParentOnMoves();
     void samePixelsAsWidget_data();
     void samePixelsAsWidget();
+    void cursorFollowsTheTurn_data();
+    void cursorFollowsTheTurn();
 };
 
 void ZelvoShapeItemTest::defaults()
@@ -487,6 +489,35 @@ void ZelvoShapeItemTest::samePixelsAsWidget()
     QCOMPARE(resized.pixelColor(60, inset), QColor(Qt::black));
     QCOMPARE(resized.pixelColor(60, inset + 1), QColor(Qt::white));
     QCOMPARE(item->scale(), 1.0);
+}
+
+void ZelvoShapeItemTest::cursorFollowsTheTurn_data()
+{
+    QTest::addColumn<qreal>("rotation");
+    QTest::addColumn<THitZone>("zone");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("bottom-right") << 0.0 << hzBottomRight << int(Qt::SizeFDiagCursor);
+    QTest::newRow("bottom-right, a quarter turned: nearest vertical") << 45.0 << hzBottomRight << int(Qt::SizeVerCursor);
+    QTest::newRow("middle-right, turned 90") << 90.0 << hzMiddleRight << int(Qt::SizeVerCursor);
+    QTest::newRow("top-middle, turned 60: nearest the other diagonal") << 60.0 << hzTopMiddle << int(Qt::SizeBDiagCursor);
+    QTest::newRow("the body") << 30.0 << hzBody << int(Qt::SizeAllCursor);
+}
+
+// Each box shows the size cursor nearest its direction on screen, however the item is turned.
+void ZelvoShapeItemTest::cursorFollowsTheTurn()
+{
+    QFETCH(qreal, rotation);
+    QFETCH(THitZone, zone);
+    QFETCH(int, cursor);
+    SceneHost host;
+    TZelvoShapeItem* item = addItem(host, TZelvoShapeItem::skRect);
+    item->setRotation(rotation);
+    const QRectF r = item->rect();
+    const QPointF local = zone == hzBody ? r.center() : zone == hzBottomRight ? r.bottomRight() - QPointF(1, 1)
+                        : zone == hzMiddleRight                        ? QPointF(r.right() - 1, r.center().y())
+                                                                       : QPointF(r.center().x(), r.top() + 1);
+    QTest::mouseMove(host.window(), host.at(item->mapToScene(local)));
+    QCOMPARE(int(item->cursor().shape()), cursor);
 }
 
 QTEST_MAIN(ZelvoShapeItemTest)
