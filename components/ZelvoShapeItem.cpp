@@ -5,6 +5,8 @@
 #include "StringUtils.h"
 
 #include <QGraphicsScene>
+#include <QHash>
+#include <QPointer>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -79,6 +81,7 @@ public:
     QPointF posAtPress;
     qreal rotationAtPress = 0;
     QPointF grabOffset;
+    QHash<QGraphicsItem*, QPointF> othersAtPress;
     bool active = false;
     // Screen pixels per item unit in the view that last painted the item.
     qreal lastScale = 1;
@@ -147,6 +150,11 @@ void TZelvoShapeItemPrivate::startGesture(THitZone z, bool byKey, Qt::KeyboardMo
     posAtPress = q->pos();
     rotationAtPress = q->rotation();
     gesture = TZelvoGesture(z, byKey, modifiers, parentRect().toRect(), rotationAtPress);
+    // The other selected items that Qt moves along with a body drag, for Escape.
+    othersAtPress.clear();
+    if (z == hzBody && !byKey && q->scene())
+        for (QGraphicsItem* item : q->scene()->selectedItems())
+            if (item != q) othersAtPress.insert(item, item->pos());
     Q_EMIT q->sizingStarted(parentRect(), gesture);
 }
 
@@ -168,6 +176,11 @@ void TZelvoShapeItemPrivate::cancel()
     rect = rectAtPress;
     q->setTransformOriginPoint(rect.center());
     q->setPos(posAtPress);
+    // Only items still selected are touched: an item deleted meanwhile has left the selection.
+    if (q->scene())
+        for (QGraphicsItem* item : q->scene()->selectedItems())
+            if (const auto at = othersAtPress.constFind(item); at != othersAtPress.constEnd()) item->setPos(*at);
+    othersAtPress.clear();
     Q_EMIT q->rectChanged(rect);
     finishGesture();
 }
@@ -201,9 +214,10 @@ void TZelvoShapeItemPrivate::dragBox(const QPointF& to, Qt::KeyboardModifiers mo
     step.grid = inParent ? snapGrid : 0;
     if (inParent) step.limits = limits();
     step.scale = scale;
-    // The filter sees the rect in the parent's coordinates.
+    // The filter sees the rect in the parent's coordinates; it may delete the item.
+    const QPointer<TZelvoShapeItem> alive(q);
     const QRectF r = filtered(ItemResized(settings, step).translated(q->pos() - offset));
-    applyRect(r.translated(-q->pos()), zone);
+    if (alive) applyRect(r.translated(-q->pos()), zone);
 }
 
 // The new rect in item coordinates; the item turns about its centre, and pos() moves so that
@@ -211,11 +225,14 @@ void TZelvoShapeItemPrivate::dragBox(const QPointF& to, Qt::KeyboardModifiers mo
 void TZelvoShapeItemPrivate::applyRect(const QRectF& newRect, THitZone z)
 {
     if (newRect == rect) return;
-    const QPointF before = q->mapToParent(AnchorPoint(rect, z));
+    // The point that stays, where the turn about the new centre would take it otherwise: the
+    // dragged box's opposite side, which a drag leaves where it is in item coordinates.
+    const QPointF anchor = AnchorPoint(newRect, z);
+    const QPointF before = q->mapToParent(anchor);
     q->prepareGeometryChange();
     rect = newRect;
     q->setTransformOriginPoint(rect.center());
-    const QPointF after = q->mapToParent(AnchorPoint(rect, z));
+    const QPointF after = q->mapToParent(anchor);
     if (before != after) q->setPos(q->pos() + before - after);
     Q_EMIT q->rectChanged(rect);
 }
@@ -364,6 +381,9 @@ QRectF TZelvoShapeItem::rect() const { return d->rect; }
 // it is in the scene while the item turns about the new centre.
 void TZelvoShapeItem::setRect(const QRectF& rect)
 {
+    // A rect that is not a number anywhere would poison the scene's index.
+    if (!std::isfinite(rect.x()) || !std::isfinite(rect.y()) || !std::isfinite(rect.width()) || !std::isfinite(rect.height()))
+        return;
     QRectF r = rect.normalized();
     if (d->settings.traits.equalSides) r.setSize(QSizeF(std::min(r.width(), r.height()), std::min(r.width(), r.height())));
     d->applyRect(r, hzBottomRight);
@@ -389,7 +409,10 @@ void TZelvoShapeItem::setActiveBoxBrush(const QBrush& brush)
     d->set(d->activeBoxBrush, brush, &TZelvoShapeItem::activeBoxBrushChanged);
 }
 int TZelvoShapeItem::boxSize() const { return d->settings.boxSize; }
-void TZelvoShapeItem::setBoxSize(int size) { d->set(d->settings.boxSize, size, &TZelvoShapeItem::boxSizeChanged, true); }
+void TZelvoShapeItem::setBoxSize(int size)
+{
+    d->set(d->settings.boxSize, std::max(0, size), &TZelvoShapeItem::boxSizeChanged, true);
+}
 TDragBoxPos TZelvoShapeItem::boxPos() const { return d->settings.boxPos; }
 void TZelvoShapeItem::setBoxPos(TDragBoxPos pos) { d->set(d->settings.boxPos, pos, &TZelvoShapeItem::boxPosChanged); }
 bool TZelvoShapeItem::autoHideBoxes() const { return d->autoHideBoxes; }
@@ -439,14 +462,20 @@ void TZelvoShapeItem::setActiveDisplayFont(const QFont& font)
     d->set(d->activeDisplayFont, font, &TZelvoShapeItem::activeDisplayFontChanged);
 }
 qreal TZelvoShapeItem::aspectRatio() const { return d->settings.aspectRatio; }
-void TZelvoShapeItem::setAspectRatio(qreal ratio) { d->set(d->settings.aspectRatio, ratio, &TZelvoShapeItem::aspectRatioChanged); }
+void TZelvoShapeItem::setAspectRatio(qreal ratio)
+{
+    d->set(d->settings.aspectRatio, std::isfinite(ratio) ? ratio : 0.0, &TZelvoShapeItem::aspectRatioChanged);
+}
 TZelvoBoxes TZelvoShapeItem::enabledBoxes() const { return TZelvoBoxes::fromInt(d->settings.boxes); }
 void TZelvoShapeItem::setEnabledBoxes(TZelvoBoxes boxes)
 {
     d->set(d->settings.boxes, std::uint16_t(boxes.toInt() & d->settings.traits.boxes), &TZelvoShapeItem::enabledBoxesChanged);
 }
 qreal TZelvoShapeItem::snapGrid() const { return d->snapGrid; }
-void TZelvoShapeItem::setSnapGrid(qreal grid) { d->set(d->snapGrid, grid, &TZelvoShapeItem::snapGridChanged); }
+void TZelvoShapeItem::setSnapGrid(qreal grid)
+{
+    d->set(d->snapGrid, std::isfinite(grid) ? grid : 0.0, &TZelvoShapeItem::snapGridChanged);
+}
 bool TZelvoShapeItem::keepInParent() const { return d->keepInParent; }
 void TZelvoShapeItem::setKeepInParent(bool on) { d->set(d->keepInParent, on, &TZelvoShapeItem::keepInParentChanged); }
 bool TZelvoShapeItem::keyboardSizing() const { return d->keyboardSizing; }
@@ -474,10 +503,22 @@ QRectF TZelvoShapeItem::boundingRect() const
     return r;
 }
 
+// What the pointer and a rubber band find: the outline's area, the boxes' reach and the
+// rotation handle, at the scale last painted.
 QPainterPath TZelvoShapeItem::shape() const
 {
     QPainterPath path;
-    path.addRect(boundingRect());
+    if (d->settings.traits.body == TZelvoBody::Rectangle)
+        path.addRect(d->rect);
+    else
+        path.addEllipse(d->rect);
+    const qreal box = d->box(d->lastScale);
+    const qreal reach = box * d->settings.traits.reachFactor;
+    for (THitZone zone : {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft, hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight})
+        if (d->settings.boxes & ZelvoBoxes::Of(zone))
+            path.addRect(QRectF(BoxPoint(d->rect, zone) - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+    if (d->settings.rotatable) path.addEllipse(RotationHandleCentre(d->rect, box), box, box);
+    path.setFillRule(Qt::WindingFill);
     return path;
 }
 
@@ -527,7 +568,10 @@ void TZelvoShapeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     d->finishGesture();
     if (isBox(zone)) d->grabOffset = BoxPoint(d->rect, zone) - event->pos();
+    // A slot may delete the item (deleteLater() is what Qt advises for an item in its handler).
+    const QPointer<TZelvoShapeItem> alive(this);
     d->startGesture(zone, false, event->modifiers());
+    if (!alive) return;
     d->setActive(true);
     event->accept();
 }

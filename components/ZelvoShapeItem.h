@@ -64,13 +64,16 @@ public:
     /// propose (in the parent's coordinates) and the gesture, it returns the rect to apply.
     using TBoundsFilter = std::function<QRectF(const QRectF& proposed, const TZelvoGesture& gesture)>;
 
-    /// A shape of that kind at rect (0, 0, 100, 100), movable, selectable and focusable.
+    /// A shape of that kind at rect (0, 0, 100, 100), movable and selectable (and focusable
+    /// with keyboardSizing).
     explicit TZelvoShapeItem(TZelvoShapeKind kind, QGraphicsItem* parent = nullptr);
     ~TZelvoShapeItem() override;
 
     /// The kind the item was made as.
     TZelvoShapeKind kind() const;
-    /// @{ The shape's rect in item coordinates; the square and the circle keep equal sides.
+    /// @{ The shape's rect in item coordinates; the square and the circle keep equal sides.  The
+    /// item turns about the rect's centre: a turned item's pos() moves so that the rect's
+    /// top-left corner stays where it is in the scene.  A rect that is not finite is ignored.
     QRectF rect() const;
     void setRect(const QRectF& rect);
     void setRect(qreal x, qreal y, qreal width, qreal height) { setRect(QRectF(x, y, width, height)); }
@@ -170,7 +173,9 @@ Q_SIGNALS:
     /// A press on the body, a box or the rotation handle, or a key, starts a gesture; rect in
     /// the parent's coordinates (pos() plus rect()).
     void sizingStarted(const QRectF& rect, const Zelvo::TZelvoGesture& gesture);
-    /// The gesture ended (release, Escape, focus or grab lost); after equals before when nothing changed.
+    /// The gesture ended (release, Escape, grab lost); after equals before when the rect did not
+    /// change: a turn changes rotation() (compare the gesture's startRotation()).  Escape puts
+    /// back this item and the other selected items a body drag moved along.
     void sizingFinished(const QRectF& before, const QRectF& after, const Zelvo::TZelvoGesture& gesture);
     /// The rect changed, by a gesture or by code.
     void rectChanged(const QRectF& rect);

@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void keys();
     void escapeCancelsDrag();
     void gridAndParentOnMoves();
+    void filterDeletesItsItem();
     void samePixelsAsWidget_data();
     void samePixelsAsWidget();
     void cursorFollowsTheTurn_data();
@@ -112,6 +114,18 @@ void ZelvoShapeItemTest::defaults()
     // Equal sides for the circle, whatever code asks.
     item.setRect(0, 0, 80, 40);
     QCOMPARE(item.rect(), QRectF(0, 0, 40, 40));
+    // As QGraphicsRectItem's: an unturned item keeps its pos.
+    item.setPos(100, 100);
+    item.setRect(10, 20, 50, 40);
+    QCOMPARE(item.pos(), QPointF(100, 100));
+    QCOMPARE(item.rect(), QRectF(10, 20, 40, 40));
+    // Values that are no numbers change nothing, and no box is smaller than nothing.
+    item.setRect(QRectF(0, 0, qQNaN(), 10));
+    QCOMPARE(item.rect(), QRectF(10, 20, 40, 40));
+    item.setAspectRatio(qInf());
+    QCOMPARE(item.aspectRatio(), 0.0);
+    item.setBoxSize(-5);
+    QCOMPARE(item.boxSize(), 0);
 }
 
 // Every writable property of the item's own raises its NOTIFY signal once on a change and
@@ -243,6 +257,22 @@ void ZelvoShapeItemTest::severalSelectedMoveTogether()
     host.drag(host.at({150, 150}), host.at({180, 170}));
     QCOMPARE(a->pos(), QPointF(130, 120));
     QCOMPARE(b->pos(), QPointF(430, 120));
+    // Escape puts back both, the one dragged and the one moved along.
+    a->setFlag(QGraphicsItem::ItemIsFocusable);
+    const QPoint from = host.at({180, 170});
+    QTest::mouseMove(host.window(), from);
+    QTest::mousePress(host.window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(host.window(), from + QPoint(40, 30));
+    QCOMPARE(b->pos(), QPointF(470, 150));
+    a->setFocus();
+    QTest::keyClick(host.view.viewport(), Qt::Key_Escape);
+    QTest::mouseRelease(host.window(), Qt::LeftButton, {}, from + QPoint(40, 30));
+    QCOMPARE(a->pos(), QPointF(130, 120));
+    QCOMPARE(b->pos(), QPointF(430, 120));
+    // A rubber band finds an item by its outline and its boxes' reach, not by its margins.
+    TZelvoShapeItem* circle = addItem(host, TZelvoShapeItem::skCirc, {0, 0, 100, 100}, {200, 400});
+    QVERIFY(!host.scene.items(QRectF(100, 300, 85, 85), Qt::IntersectsItemShape).contains(circle));
+    QVERIFY(host.scene.items(QRectF(100, 300, 95, 95), Qt::IntersectsItemShape).contains(circle));
 }
 
 // Boxes keep their screen size: 10 screen pixels inside a corner is the body at every zoom,
@@ -426,6 +456,24 @@ void ZelvoShapeItemTest::gridAndParentOnMoves()
     QCOMPARE(item->pos(), QPointF(400, 200));
     item->setPos(451, 3);
     QCOMPARE(item->pos(), QPointF(451, 3));
+}
+
+// A filter, or a slot, that deletes its item during a drag ends the drag without a crash.
+void ZelvoShapeItemTest::filterDeletesItsItem()
+{
+    SceneHost host;
+    QPointer<TZelvoShapeItem> item = addItem(host, TZelvoShapeItem::skRect);
+    item->setBoundsFilter([&item](const QRectF& proposed, const TZelvoGesture&) {
+        delete item.data();
+        return proposed;
+    });
+    const QPoint from = host.at({299, 299});
+    host.drag(from, from + QPoint(30, 30));
+    QVERIFY(!item);
+    QPointer<TZelvoShapeItem> other = addItem(host, TZelvoShapeItem::skEllipse);
+    connect(other.data(), &TZelvoShapeItem::sizingStarted, other.data(), [&other] { delete other.data(); });
+    host.drag(host.at({250, 250}), host.at({260, 260}));
+    QVERIFY(!other);
 }
 
 void ZelvoShapeItemTest::samePixelsAsWidget_data()
