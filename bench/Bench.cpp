@@ -27,6 +27,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QUiLoader>
 #include <QWidget>
@@ -503,6 +507,55 @@ void BM_DragItem(benchmark::State& state, bool ours, bool corner, int siblings)
         sendMouse(vp, QEvent::MouseMove, down + (away ? QPoint(1, 1) : QPoint(0, 0)), Qt::NoButton);
     });
     sendMouse(vp, QEvent::MouseButtonRelease, down, Qt::LeftButton);
+}
+
+// ---- 2c. QML ----
+
+void sendWindowMouse(QQuickWindow* window, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, local, window->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+// One ZelvoRect dragged by its body in a Qt Quick window, against a Rectangle that a
+// DragHandler moves, with the same outline and fill.  The drag first goes past the handler's
+// threshold, so that each timed step moves the item.
+void BM_DragQuick(benchmark::State& state, bool ours)
+{
+    QQuickWindow window;
+    window.resize(420, 420);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZELVO_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData(ours ? "import Zelvo\nZelvoRect { x: 100; y: 100 }"
+                           : "import QtQuick\nRectangle { x: 100; y: 100; width: 100; height: 100; color: 'white';"
+                             " border.color: 'black'; DragHandler {} }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (!item) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    item->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    QPointF at(150, 150);
+    sendWindowMouse(&window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        at += QPointF(10, 10);
+        sendWindowMouse(&window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    // Each step renders its frame now, as the widgets' steps paint theirs: Qt Quick would
+    // otherwise wait for the platform's next frame and render many steps at once.
+    dragLoop(state, [&](int s) {
+        at += QPointF(s, s);
+        sendWindowMouse(&window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &frame);
+    });
+    sendWindowMouse(&window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 // A scene of 1,000 items of one kind, 24 x 24 in a grid, rendered onto one image.
@@ -1008,6 +1061,8 @@ int main(int argc, char* argv[])
     steps(benchmark::RegisterBenchmark("drag/selected/plain", BM_DragPlainGroup), drag);
     steps(benchmark::RegisterBenchmark("drag/item/move/zelvo", BM_DragItem, true, false, 0), drag);
     steps(benchmark::RegisterBenchmark("drag/item/corner/zelvo", BM_DragItem, true, true, 0), drag);
+    steps(benchmark::RegisterBenchmark("drag/quick/zelvo", BM_DragQuick, true), drag);
+    steps(benchmark::RegisterBenchmark("drag/quick/qt", BM_DragQuick, false), drag);
     for (const auto& [kind, name] : kinds) {
         const std::string items = std::string("paint/items/") + name;
         steps(benchmark::RegisterBenchmark((items + "/zelvo").c_str(), BM_PaintItemsZelvo, kind), g_plan.paintSteps);
@@ -1061,6 +1116,7 @@ int main(int argc, char* argv[])
     line("drag step 100 selected", "drag/selected/zelvo", "100 plain QWidget", "drag/selected/plain", kDragSelectedGoal);
     line("drag step item move", "drag/item/move/zelvo", "QGraphicsRectItem", "drag/move/graphicsview", kDragGoal);
     line("drag step item corner", "drag/item/corner/zelvo", "QGraphicsRectItem", "drag/move/graphicsview", kDragGoal);
+    line("drag step QML", "drag/quick/zelvo", "QML Rectangle with DragHandler", "drag/quick/qt", kDragGoal);
     for (const auto& [kind, name] : kinds) {
         const std::string items = std::string("paint/items/") + name;
         const bool round = kind == Kind::Circ || kind == Kind::Ellipse;

@@ -1,0 +1,6 @@
+import Zelvo
+
+ZelvoRect {
+    look.color: "yellow"
+    rotatable: true
+}
