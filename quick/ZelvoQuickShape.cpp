@@ -1,5 +1,7 @@
 #include "ZelvoQuickShape.h"
 
+#include "ZelvoShapePainter.h"
+
 #include <QCursor>
 #include <QJSEngine>
 #include <QKeyEvent>
@@ -41,8 +43,20 @@ QBrush brushOf(const TZelvoQuickLook& look)
     return look.color().alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(look.color());
 }
 
-// A rect in whole pixels drawn as the widgets draw one: the pen's line inside [left, right).
-QRectF penRect(const QRectF& r) { return r.adjusted(0, 0, -1, -1); }
+TZelvoStroke strokeOf(const TZelvoQuickLook& look)
+{
+    const TZelvoQuickBorder* b = look.border();
+    TZelvoStroke stroke;
+    stroke.color = b->color();
+    stroke.width = std::max(1, int(std::lround(b->width())));
+    stroke.style = b->width() == 0 ? Qt::NoPen : b->style();
+    return stroke;
+}
+
+TZelvoFill fillOf(const TZelvoQuickLook& look)
+{
+    return {look.color(), look.color().alpha() == 0 ? Qt::NoBrush : Qt::SolidPattern};
+}
 
 } // namespace
 
@@ -222,6 +236,7 @@ void TZelvoQuickShape::setCenterMarkSource(const QUrl& source)
 void TZelvoQuickShape::loadCenterMark()
 {
     m_centerMarkImage = QImage();
+    m_centerMarkPicture.reset();
     if (m_centerMarkSource.isEmpty()) return;
     const QQmlContext* context = qmlContext(this);
     const QUrl url = context ? context->resolvedUrl(m_centerMarkSource) : m_centerMarkSource;
@@ -231,6 +246,7 @@ void TZelvoQuickShape::loadCenterMark()
         return;
     }
     if (!m_centerMarkImage.load(path)) qmlWarning(this) << "centerMarkSource: cannot read a picture from " << path;
+    if (!m_centerMarkImage.isNull()) m_centerMarkPicture = std::make_unique<TZelvoImagePicture>(m_centerMarkImage);
 }
 
 void TZelvoQuickShape::setDefaultCursor(Qt::CursorShape cursor)
@@ -634,68 +650,44 @@ void TZelvoQuickShape::paint(QPainter* painter)
     paintShape(painter);
 }
 
-// Provisional: the pack's shared painting routine replaces this body once it is in the core.
+// The core's routine, in item units: at scale 1 a type draws exactly the widget's pixels; the
+// boxes keep their screen size.
 void TZelvoQuickShape::paintShape(QPainter* painter)
 {
-    const TZelvoBoxLayout<double> layout = ItemBoxLayout(m_settings, localRect(), screenScale());
-    const qreal inset = ShapeInset(layout);
-    const QRectF outline = localRect().adjusted(inset, inset, -inset, -inset);
+    const qreal scale = screenScale();
+    const TZelvoBoxLayout<std::int64_t> layout{m_settings.traits.body, m_settings.boxes, m_settings.traits.reachFactor,
+                                               std::llround(width()), std::llround(height()),
+                                               std::llround(m_settings.boxSize / scale), m_settings.boxPos};
     const bool activeShape = m_active && m_activeAnimation;
     const TZelvoQuickLook& shapeLook = activeShape ? m_activeLook : m_look;
-    painter->setPen(penOf(shapeLook));
-    painter->setBrush(brushOf(shapeLook));
-    if (m_settings.traits.body == TZelvoBody::Rectangle)
-        painter->drawRect(penRect(outline));
-    else
-        painter->drawEllipse(penRect(outline));
-
+    TZelvoShapeLook look;
+    look.stroke = strokeOf(shapeLook);
+    look.fill = fillOf(shapeLook);
     if (m_displayInfo) {
-        const qreal pen = shapeLook.border()->width();
-        const qreal box = m_settings.boxSize;
-        QString text = m_displayInfoFormat;
-        text.replace(QLatin1String("%w"), QString::number(qRound(ShapeExtent(layout, width()))), Qt::CaseInsensitive);
-        text.replace(QLatin1String("%h"), QString::number(qRound(ShapeExtent(layout, height()))), Qt::CaseInsensitive);
-        text.replace(QLatin1String("%l"), QString::number(qRound(x() + inset)), Qt::CaseInsensitive);
-        text.replace(QLatin1String("%t"), QString::number(qRound(y() + inset)), Qt::CaseInsensitive);
-        painter->setFont(activeShape ? m_activeDisplayFont : m_displayFont);
-        const QRectF room = localRect().adjusted(2 * pen + 2 * box, 2 * pen + box, -2 * pen, -2 * pen);
-        const QRectF need = painter->boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text);
-        if (room.contains(need)) painter->drawText(room, Qt::AlignLeft | Qt::AlignTop, text);
+        look.readout.text = readoutText(ShapeInset(ItemBoxLayout(m_settings, localRect(), scale)));
+        look.readout.font = activeShape ? m_activeDisplayFont : m_displayFont;
     }
-
-    const qreal cx = std::floor(width() / 2), cy = std::floor(height() / 2);
-    const qreal r = m_centerMarkRadius / 2;
-    if (ShapeExtent(layout, width()) > m_centerMarkRadius && ShapeExtent(layout, height()) > m_centerMarkRadius) {
-        const QRectF mark(cx - r, cy - r, 2 * r, 2 * r);
-        switch (m_centerMark) {
-        case cmCircle: painter->drawEllipse(penRect(mark)); break;
-        case cmSquare: painter->drawRect(penRect(mark)); break;
-        case cmCross:
-            painter->drawLine(QPointF(cx, cy - r), QPointF(cx, cy + r));
-            painter->drawLine(QPointF(cx - r, cy), QPointF(cx + r, cy));
-            break;
-        case cmXMark:
-            painter->drawLine(QPointF(cx - r, cy - r), QPointF(cx + r, cy + r));
-            painter->drawLine(QPointF(cx - r, cy + r), QPointF(cx + r, cy - r));
-            break;
-        case cmCustom:
-            if (!m_centerMarkImage.isNull())
-                painter->drawImage(QPointF(cx - m_centerMarkImage.width() / 2, cy - m_centerMarkImage.height() / 2),
-                                   m_centerMarkImage);
-            break;
-        case cmNone: break;
-        }
-    }
-
-    if (m_autoHideBoxes && !m_active) return;
+    look.centerMark = m_centerMark;
+    look.centerMarkRadius = m_centerMarkRadius;
+    look.centerMarkPicture = m_centerMarkPicture.get();
+    look.showBoxes = !m_autoHideBoxes || m_active;
     const TZelvoQuickLook& boxes = m_active && m_activeBoxAnimation ? m_activeBoxLook : m_boxLook;
-    painter->setPen(penOf(boxes));
-    painter->setBrush(brushOf(boxes));
-    for (THitZone zone : kBoxOrder) {
-        if (!(m_settings.boxes & ZelvoBoxes::Of(zone))) continue;
-        const TZelvoEdges<double> b = BoxRect(layout, zone);
-        painter->drawRect(penRect(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom))));
-    }
+    look.boxStroke = strokeOf(boxes);
+    look.boxFill = fillOf(boxes);
+    look.focusRect = m_keyboardSizing && hasActiveFocus();
+    TZelvoShapePainter(TZelvoPixelPainter(painter), layout).Paint(look);
+}
+
+// The read-out's template with %w, %h, %l and %t (any case): the outline's size and place.
+QString TZelvoQuickShape::readoutText(qreal inset) const
+{
+    const TZelvoBoxLayout<double> layout = ItemBoxLayout(m_settings, localRect(), screenScale());
+    QString text = m_displayInfoFormat;
+    text.replace(QLatin1String("%w"), QString::number(qRound(ShapeExtent(layout, width()))), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%h"), QString::number(qRound(ShapeExtent(layout, height()))), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%l"), QString::number(qRound(x() + inset)), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%t"), QString::number(qRound(y() + inset)), Qt::CaseInsensitive);
+    return text;
 }
 
 // ---- the four types ----

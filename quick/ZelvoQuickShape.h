@@ -10,6 +10,7 @@
 #include "ZelvoItemGeometry.h"
 #include "ZelvoQuickEnums.h"
 #include "ZelvoQuickLook.h"
+#include "ZelvoPixelPainter.h"
 #include "ZelvoTypes.h"
 
 #include <QFont>
@@ -17,6 +18,7 @@
 #include <QJSValue>
 #include <QQuickPaintedItem>
 #include <QUrl>
+#include <memory>
 
 namespace Zelvo {
 
@@ -160,6 +162,7 @@ protected:
 
     /// The one routine that draws the shape, its read-out, centre mark and boxes.
     void paintShape(QPainter* painter);
+    QString readoutText(qreal inset) const;
 
     // The read-out of the rectangle and the square (TZelvoQuickReadoutShape publishes them).
     bool m_displayInfo = false;
@@ -205,6 +208,8 @@ private:
     // The centre mark: its picture as given and as read.
     QUrl m_centerMarkSource;
     QImage m_centerMarkImage;
+    // The core's see-through picture of it, made when it is read.
+    std::unique_ptr<TZelvoImagePicture> m_centerMarkPicture;
     TCenterMark m_centerMark = cmNone;
     int m_centerMarkRadius = 5;
     QFont m_displayFont, m_activeDisplayFont;

@@ -22,15 +22,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("kind");
-        QTest::newRow("rect") << "ZelvoRect" << 0;
-        QTest::newRow("square") << "ZelvoSquare" << 1;
-        QTest::newRow("circle") << "ZelvoCircle" << 2;
-        QTest::newRow("ellipse") << "ZelvoEllipse" << 3;
+        QTest::addColumn<int>("boxPos");
+        const char* types[] = {"ZelvoRect", "ZelvoSquare", "ZelvoCircle", "ZelvoEllipse"};
+        const char* positions[] = {"Inside", "Middle", "Outside"};
+        for (int kind = 0; kind < 4; ++kind)
+            for (int pos = 0; pos < 3; ++pos)
+                QTest::addRow("%s, %s", types[kind], positions[pos]) << QString::fromLatin1(types[kind]) << kind << pos;
     }
     void sameAsWidget()
     {
         QFETCH(QString, type);
         QFETCH(int, kind);
+        QFETCH(int, boxPos);
         QWidget host;
         host.resize(120, 120);
         QPalette white;
@@ -41,6 +44,9 @@ private Q_SLOTS:
             [&] { return new Zelvo::TZelvoRect(&host); }, [&] { return new Zelvo::TZelvoSquare(&host); },
             [&] { return new Zelvo::TZelvoCirc(&host); }, [&] { return new Zelvo::TZelvoEllipse(&host); }};
         QWidget* widget = widgets[kind]();
+        auto* shape = static_cast<Zelvo::TZelvoSizingShape*>(widget);
+        shape->SetBoxPos(Zelvo::TDragBoxPos(boxPos));
+        shape->SetCenterMark(Zelvo::cmCross);
         widget->move(10, 10);
         const QImage expected = host.grab(widget->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -49,7 +55,11 @@ private Q_SLOTS:
         window.resize(120, 120);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Zelvo\n%1 { x: 10; y: 10 }").arg(type).toUtf8(), QUrl());
+        const char* positions[] = {"Inside", "Middle", "Outside"};
+        component.setData(QStringLiteral("import Zelvo\n%1 { x: 10; y: 10; boxPos: ZelvoBoxPos.%2; centerMark: ZelvoCenterMark.Cross }")
+                              .arg(type, QLatin1String(positions[boxPos]))
+                              .toUtf8(),
+                          QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto* item = qobject_cast<QQuickItem*>(object.get());

@@ -279,6 +279,7 @@ Item {
         }
 
         function test_customCenterMark() {
+            // Drawn as the widgets draw one: the colour of its bottom-left pixel is see-through.
             const shape = make("rect", { centerMark: ZelvoCenterMark.Custom, centerMarkSource: "mark.xpm" })
             verify(Qt.colorEqual(grabImage(shape).pixel(50, 50), "red"))
             ignoreWarning(new RegExp("centerMarkSource must be a local file or a resource"))
