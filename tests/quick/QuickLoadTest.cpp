@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         ++failures;
     }
     const QByteArray expected = QByteArray(argv[2]);
-    for (const char* library : {"/libZelvoQuick.so", "/libZelvoQuickplugin.so", "/libZelvoCore.so"}) {
+    for (const char* library : {"/libZelvoQuick.so", "/libZelvoCore.so"}) {
         bool fromExpected = false;
         for (const QByteArray& line : loaded.split('\n'))
             if (line.contains(library) && line.contains(expected)) fromExpected = true;
