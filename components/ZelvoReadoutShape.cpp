@@ -15,12 +15,7 @@ TZelvoReadoutShape::TZelvoReadoutShape(QWidget* owner, const TZelvoShapeTraits& 
 
 QString TZelvoReadoutShape::DisplayText() const
 {
-    QString text = m_displayInfoFormat;
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%w"), QString::number(ShapeWidth()));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%h"), QString::number(ShapeHeight()));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%l"), QString::number(ShapeLeft()));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%t"), QString::number(ShapeTop()));
-    return text;
+    return ReadoutText(m_displayInfoFormat, ShapeWidth(), ShapeHeight(), ShapeLeft(), ShapeTop());
 }
 
 // The font follows the shape's look, and is the canvas's even without a read-out.

@@ -3,6 +3,7 @@
 // geometry, drawn in the top-left of the shape when it fits.
 
 #include "ZelvoComponentsExport.h"
+#include "ZelvoShapePainter.h"
 #include "ZelvoSizingShape.h"
 
 #include "Font.h"
@@ -43,7 +44,7 @@ public:
     /// @}
 
     /// The read-out template a new control starts with.
-    static inline const QString DefaultDisplayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
+    static inline const QString DefaultDisplayInfoFormat = DefaultReadoutFormat();
 
     /// @{ Whether the size read-out is drawn.
     bool DisplayInfo() const { return m_displayInfo; }

@@ -34,10 +34,6 @@ Edges shifted(Edges e, i64 dx, i64 dy)
     return {e.left + dx, e.top + dy, e.right + dx, e.bottom + dy};
 }
 
-bool isBox(THitZone zone)
-{
-    return zone != hzBody && zone != hzOutside;
-}
 
 } // namespace
 
@@ -280,7 +276,7 @@ TZelvoSelectionPrivate::Target TZelvoSelectionPrivate::targetAt(QPoint p) const
     if (frame && frame->isVisible()) {
         const QPoint local = p - frame->pos();
         t.frameZone = frame->hitTest(local.x(), local.y());
-        if (isBox(t.frameZone)) return t;
+        if (IsBox(t.frameZone)) return t;
         t.frameZone = hzOutside;
     }
     const QObjectList& children = area->children();
@@ -344,7 +340,7 @@ bool TZelvoSelectionPrivate::pressEvent(QWidget* watched, QMouseEvent* event)
     const Target t = targetAt(p);
     pressPoint = p;
     moved = false;
-    if (isBox(t.frameZone) && !ctrl) {
+    if (IsBox(t.frameZone) && !ctrl) {
         prepareFrame();
         press = Press::Forward;
         receiver = frame.data();
@@ -449,7 +445,7 @@ bool TZelvoSelectionPrivate::hover(QWidget* watched, QMouseEvent* event)
         const QPoint local = p - frame->pos();
         zone = frame->hitTest(local.x(), local.y());
     }
-    if (!isBox(zone)) {
+    if (!IsBox(zone)) {
         if (watched == area) restoreAreaCursor();
         return false;
     }

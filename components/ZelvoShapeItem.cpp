@@ -2,7 +2,6 @@
 
 #include "ZelvoItemGeometry.h"
 #include "ZelvoShapePainter.h"
-#include "StringUtils.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -31,7 +30,6 @@ const TZelvoShapeTraits& traitsOf(TZelvoShapeItem::TZelvoShapeKind kind)
     return ZelvoKinds::Rect;
 }
 
-bool isBox(THitZone zone) { return zone != hzBody && zone != hzOutside && zone != hzRotation; }
 
 } // namespace
 
@@ -64,7 +62,7 @@ public:
     QPixmap centerMarkPicture;
     QCursor defaultCursor{Qt::SizeAllCursor};
     bool displayInfo = false;
-    QString displayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
+    QString displayInfoFormat = DefaultReadoutFormat();
     QFont displayFont;
     QFont activeDisplayFont;
     qreal snapGrid = 0;
@@ -343,12 +341,8 @@ QString TZelvoShapeItemPrivate::readoutText() const
     const TZelvoBoxLayout<double> layout = ItemBoxLayout(settings, rect, 1);
     const qreal inset = ShapeInset(layout);
     const QPointF topLeft = q->pos() + rect.topLeft() + QPointF(inset, inset);
-    QString text = displayInfoFormat;
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%w"), QString::number(std::lround(ShapeExtent(layout, rect.width()))));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%h"), QString::number(std::lround(ShapeExtent(layout, rect.height()))));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%l"), QString::number(std::lround(topLeft.x())));
-    text = ReplaceAllIgnoreCase(text, QStringLiteral("%t"), QString::number(std::lround(topLeft.y())));
-    return text;
+    return ReadoutText(displayInfoFormat, std::lround(ShapeExtent(layout, rect.width())),
+                       std::lround(ShapeExtent(layout, rect.height())), std::lround(topLeft.x()), std::lround(topLeft.y()));
 }
 
 // The round handle three box sizes above the middle of the top edge, joined to it by a line,
@@ -567,7 +561,7 @@ void TZelvoShapeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsObject::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) return;
     d->finishGesture();
-    if (isBox(zone)) d->grabOffset = BoxPoint(d->rect, zone) - event->pos();
+    if (IsBox(zone)) d->grabOffset = BoxPoint(d->rect, zone) - event->pos();
     // A slot may delete the item (deleteLater() is what Qt advises for an item in its handler).
     const QPointer<TZelvoShapeItem> alive(this);
     d->startGesture(zone, false, event->modifiers());
@@ -587,7 +581,7 @@ void TZelvoShapeItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsObject::mouseMoveEvent(event);
     } else if (d->zone == hzRotation) {
         d->turnTo(event->scenePos(), event->modifiers());
-    } else if (isBox(d->zone)) {
+    } else if (IsBox(d->zone)) {
         d->dragBox(event->pos(), event->modifiers(), TZelvoShapeItemPrivate::viewScale(this, event->widget()));
     }
 }

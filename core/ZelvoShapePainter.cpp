@@ -8,6 +8,21 @@
 
 namespace Zelvo {
 
+QString DefaultReadoutFormat()
+{
+    return QStringLiteral("w: %w h: %h l: %l t: %t");
+}
+
+QString ReadoutText(const QString& format, qint64 width, qint64 height, qint64 left, qint64 top)
+{
+    QString text = format;
+    text.replace(QLatin1String("%w"), QString::number(width), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%h"), QString::number(height), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%l"), QString::number(left), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%t"), QString::number(top), Qt::CaseInsensitive);
+    return text;
+}
+
 namespace {
 
 using i64 = std::int64_t;

@@ -22,6 +22,12 @@
 
 namespace Zelvo {
 
+/// The read-out template a new shape starts with.
+ZELVO_CORE_EXPORT QString DefaultReadoutFormat();
+/// The read-out's text: format with %w, %h, %l and %t (any letter case) replaced by the
+/// outline's width, height, left and top.
+ZELVO_CORE_EXPORT QString ReadoutText(const QString& format, qint64 width, qint64 height, qint64 left, qint64 top);
+
 /// The size read-out: the text and how it is written.
 struct TZelvoReadout {
     /// The text, lines broken as TextLines breaks them; empty: no read-out.

@@ -85,6 +85,8 @@ struct TZelvoEdges {
 
 /// Where along one axis a box lies: at the start edge, the middle or the end edge.
 enum class TZelvoSide : std::uint8_t { Start, Middle, End };
+/// Whether a zone is one of the eight boxes (not the body, nothing, or the rotation handle).
+constexpr bool IsBox(THitZone zone) { return zone <= hzBottomRight; }
 /// The column of a box.
 ZELVO_CORE_EXPORT TZelvoSide ColumnOf(THitZone zone);
 /// The row of a box.

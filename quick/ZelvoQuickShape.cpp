@@ -19,7 +19,6 @@ namespace {
 constexpr THitZone kBoxOrder[] = {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft,
                                   hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight};
 
-bool isBoxZone(THitZone zone) { return zone <= hzBottomRight; }
 
 // A finger or a pen finds a box within twice the mouse's reach.
 int reachOf(const QPointerEvent* event)
@@ -536,7 +535,7 @@ void TZelvoQuickShape::showCursorFor(THitZone zone)
         shape = m_defaultCursor;
     } else if (zone == hzRotation) {
         shape = m_inGesture ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
-    } else if (isBoxZone(zone)) {
+    } else if (IsBox(zone)) {
         const QPointF c(width() / 2, height() / 2);
         shape = SizeCursorAlong(mapToScene(c + BoxDirection(zone)) - mapToScene(c));
     }
@@ -559,7 +558,7 @@ void TZelvoQuickShape::mousePressEvent(QMouseEvent* event)
     }
     finishGesture();
     forceActiveFocus(Qt::MouseFocusReason);
-    m_grabOffset = isBoxZone(zone) ? BoxPoint(localRect(), zone) - p : QPointF();
+    m_grabOffset = IsBox(zone) ? BoxPoint(localRect(), zone) - p : QPointF();
     m_pointerAtPress = toParent(p);
     startGesture(zone, false, event->modifiers());
     setKeepMouseGrab(true);
@@ -576,7 +575,7 @@ void TZelvoQuickShape::mouseMoveEvent(QMouseEvent* event)
         moveBodyTo(toParent(event->position()));
     else if (m_zone == hzRotation)
         turnToward(event->scenePosition(), event->modifiers());
-    else if (isBoxZone(m_zone))
+    else if (IsBox(m_zone))
         resizeByBox(event->position(), event->modifiers());
 }
 
@@ -682,12 +681,8 @@ void TZelvoQuickShape::paintShape(QPainter* painter)
 QString TZelvoQuickShape::readoutText(qreal inset) const
 {
     const TZelvoBoxLayout<double> layout = ItemBoxLayout(m_settings, localRect(), screenScale());
-    QString text = m_displayInfoFormat;
-    text.replace(QLatin1String("%w"), QString::number(qRound(ShapeExtent(layout, width()))), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%h"), QString::number(qRound(ShapeExtent(layout, height()))), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%l"), QString::number(qRound(x() + inset)), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%t"), QString::number(qRound(y() + inset)), Qt::CaseInsensitive);
-    return text;
+    return ReadoutText(m_displayInfoFormat, qRound(ShapeExtent(layout, width())), qRound(ShapeExtent(layout, height())),
+                       qRound(x() + inset), qRound(y() + inset));
 }
 
 // ---- the four types ----

@@ -11,6 +11,7 @@
 #include "ZelvoQuickEnums.h"
 #include "ZelvoQuickLook.h"
 #include "ZelvoPixelPainter.h"
+#include "ZelvoShapePainter.h"
 #include "ZelvoTypes.h"
 
 #include <QFont>
@@ -166,7 +167,7 @@ protected:
 
     // The read-out of the rectangle and the square (TZelvoQuickReadoutShape publishes them).
     bool m_displayInfo = false;
-    QString m_displayInfoFormat = QStringLiteral("w: %w h: %h l: %l t: %t");
+    QString m_displayInfoFormat = DefaultReadoutFormat();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
