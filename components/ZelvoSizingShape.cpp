@@ -46,27 +46,42 @@ TZelvoSizingShape::TZelvoSizingShape(QWidget* owner, const TZelvoShapeTraits& tr
 {
     SetWidth(100);
     SetHeight(100);
-    // The active looks and the picture repaint nothing when they change: they show at the
-    // next repaint.
-    WatchStyle(m_normalBrush);
-    WatchStyle(m_normalPen);
-    WatchStyle(m_normalBoxBrush);
-    WatchStyle(m_normalBoxPen);
     InstallZelvoAccessibility();
 }
 
 TZelvoSizingShape::~TZelvoSizingShape() = default;
 
+TZelvoSizingShape::Looks& TZelvoSizingShape::looks() const
+{
+    if (!m_looks) {
+        m_looks = std::make_unique<Looks>();
+        // The active looks and the picture repaint nothing when they change: they show at
+        // the next repaint.
+        auto* self = const_cast<TZelvoSizingShape*>(this);
+        self->WatchStyle(m_looks->normalBrush);
+        self->WatchStyle(m_looks->normalPen);
+        self->WatchStyle(m_looks->normalBoxBrush);
+        self->WatchStyle(m_looks->normalBoxPen);
+    }
+    return *m_looks;
+}
+
+const TZelvoSizingShape::Looks& TZelvoSizingShape::looksOrDefaults() const
+{
+    static const Looks defaults;
+    return m_looks ? *m_looks : defaults;
+}
+
 void TZelvoSizingShape::SetCustomCenterMark(const TPicture* picture)
 {
     if (!picture) return;
-    m_customCenterMark.Assign(*picture);
+    looks().customCenterMark.Assign(*picture);
     Invalidate();
 }
 
 QPixmap TZelvoSizingShape::customCenterMarkPixmap() const
 {
-    const TGraphic* graphic = m_customCenterMark.Graphic();
+    const TGraphic* graphic = looksOrDefaults().customCenterMark.Graphic();
     if (!graphic || graphic->Empty()) return {};
     // The image itself: drawing it would key out its transparent colour.
     if (const auto* bitmap = dynamic_cast<const TBitmapGraphic*>(graphic)) return QPixmap::fromImage(bitmap->Image());
@@ -80,7 +95,7 @@ QPixmap TZelvoSizingShape::customCenterMarkPixmap() const
 void TZelvoSizingShape::setCustomCenterMarkPixmap(const QPixmap& pixmap)
 {
     const TBitmapGraphic graphic(pixmap.toImage());
-    m_customCenterMark.SetGraphic(pixmap.isNull() ? nullptr : &graphic);
+    looks().customCenterMark.SetGraphic(pixmap.isNull() ? nullptr : &graphic);
     Invalidate();
 }
 
@@ -180,8 +195,9 @@ public:
     void DrawShape(const TZelvoEdges<std::int64_t>&, const TZelvoStroke&, const TZelvoFill&) override
     {
         const bool active = m_shape.ShowsActiveLook(m_shape.m_activeAnimation);
-        m_canvas.SetBrush(active ? &m_shape.m_activeBrush : &m_shape.m_normalBrush);
-        m_canvas.SetPen(active ? &m_shape.m_activePen : &m_shape.m_normalPen);
+        const Looks& looks = m_shape.looksOrDefaults();
+        m_canvas.SetBrush(active ? &looks.activeBrush : &looks.normalBrush);
+        m_canvas.SetPen(active ? &looks.activePen : &looks.normalPen);
         m_shape.DrawShape(&m_canvas, m_shape.ShapeRect());
     }
     void DrawReadout(const TZelvoReadout&, int, const TZelvoFill&) override { m_shape.PaintReadout(); }
@@ -198,8 +214,9 @@ public:
     void setBoxLook()
     {
         const bool active = m_shape.ShowsActiveLook(m_shape.m_activeBoxAnimation);
-        m_canvas.SetBrush(active ? &m_shape.m_activeBoxBrush : &m_shape.m_normalBoxBrush);
-        m_canvas.SetPen(active ? &m_shape.m_activeBoxPen : &m_shape.m_normalBoxPen);
+        const Looks& looks = m_shape.looksOrDefaults();
+        m_canvas.SetBrush(active ? &looks.activeBoxBrush : &looks.normalBoxBrush);
+        m_canvas.SetPen(active ? &looks.activeBoxPen : &looks.normalBoxPen);
     }
 
 private:
@@ -277,7 +294,7 @@ void TZelvoSizingShape::DrawShape(TCanvas* canvas, const TRect& rect)
 
 void TZelvoSizingShape::DrawCenterMark(TCanvas* canvas, TCenterMark kind)
 {
-    TGraphic* graphic = m_customCenterMark.Graphic();
+    TGraphic* graphic = m_looks ? m_looks->customCenterMark.Graphic() : nullptr;
     const std::optional<CustomMark> picture = graphic ? std::make_optional<CustomMark>(*graphic) : std::nullopt;
     TZelvoShapePainter(canvas->Pixels(), boxLayout())
         .DrawCenterMark(kind, m_centerMarkRadius, picture ? &*picture : nullptr, canvas->Pen()->ToStroke(),

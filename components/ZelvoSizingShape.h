@@ -115,40 +115,40 @@ public:
     void setCustomCenterMarkPixmap(const QPixmap& pixmap);
     /// @}
     /// @{ The fill of the shape in the normal look; setting copies the given brush.
-    TBrush* NormalBrush() const { return &m_normalBrush; }
-    void SetNormalBrush(const TBrush* brush) { if (brush) m_normalBrush.Assign(*brush); }
+    TBrush* NormalBrush() const { return &looks().normalBrush; }
+    void SetNormalBrush(const TBrush* brush) { if (brush) looks().normalBrush.Assign(*brush); }
     /// @}
     /// @{ The outline pen in the normal look; setting copies the given pen.
-    TPen* NormalPen() const { return &m_normalPen; }
-    void SetNormalPen(const TPen* pen) { if (pen) m_normalPen.Assign(*pen); }
+    TPen* NormalPen() const { return &looks().normalPen; }
+    void SetNormalPen(const TPen* pen) { if (pen) looks().normalPen.Assign(*pen); }
     /// @}
     /// @{ The fill of the shape in the active look; setting copies the given brush.
-    TBrush* ActiveBrush() const { return &m_activeBrush; }
-    void SetActiveBrush(const TBrush* brush) { if (brush) m_activeBrush.Assign(*brush); }
+    TBrush* ActiveBrush() const { return &looks().activeBrush; }
+    void SetActiveBrush(const TBrush* brush) { if (brush) looks().activeBrush.Assign(*brush); }
     /// @}
     /// @{ The outline pen in the active look; setting copies the given pen.
-    TPen* ActivePen() const { return &m_activePen; }
-    void SetActivePen(const TPen* pen) { if (pen) m_activePen.Assign(*pen); }
+    TPen* ActivePen() const { return &looks().activePen; }
+    void SetActivePen(const TPen* pen) { if (pen) looks().activePen.Assign(*pen); }
     /// @}
     /// @{ The fill of the sizing boxes in the normal look; setting copies the given brush.
-    TBrush* NormalBoxBrush() const { return &m_normalBoxBrush; }
-    void SetNormalBoxBrush(const TBrush* brush) { if (brush) m_normalBoxBrush.Assign(*brush); }
+    TBrush* NormalBoxBrush() const { return &looks().normalBoxBrush; }
+    void SetNormalBoxBrush(const TBrush* brush) { if (brush) looks().normalBoxBrush.Assign(*brush); }
     /// @}
     /// @{ The pen of the sizing boxes in the normal look; setting copies the given pen.
-    TPen* NormalBoxPen() const { return &m_normalBoxPen; }
-    void SetNormalBoxPen(const TPen* pen) { if (pen) m_normalBoxPen.Assign(*pen); }
+    TPen* NormalBoxPen() const { return &looks().normalBoxPen; }
+    void SetNormalBoxPen(const TPen* pen) { if (pen) looks().normalBoxPen.Assign(*pen); }
     /// @}
     /// @{ Whether the boxes take their active look while the control is active.
     bool ActiveBoxAnimation() const { return m_activeBoxAnimation; }
     void SetActiveBoxAnimation(bool on) { storeAndRepaint(m_activeBoxAnimation, on); }
     /// @}
     /// @{ The fill of the sizing boxes in the active look; setting copies the given brush.
-    TBrush* ActiveBoxBrush() const { return &m_activeBoxBrush; }
-    void SetActiveBoxBrush(const TBrush* brush) { if (brush) m_activeBoxBrush.Assign(*brush); }
+    TBrush* ActiveBoxBrush() const { return &looks().activeBoxBrush; }
+    void SetActiveBoxBrush(const TBrush* brush) { if (brush) looks().activeBoxBrush.Assign(*brush); }
     /// @}
     /// @{ The pen of the sizing boxes in the active look; setting copies the given pen.
-    TPen* ActiveBoxPen() const { return &m_activeBoxPen; }
-    void SetActiveBoxPen(const TPen* pen) { if (pen) m_activeBoxPen.Assign(*pen); }
+    TPen* ActiveBoxPen() const { return &looks().activeBoxPen; }
+    void SetActiveBoxPen(const TPen* pen) { if (pen) looks().activeBoxPen.Assign(*pen); }
     /// @}
     /// @{ The side of a sizing box in pixels.
     int BoxSize() const { return m_boxSize; }
@@ -180,7 +180,7 @@ public:
     void SetCenterMarkRadius(int radius) { storeAndRepaint(m_centerMarkRadius, radius); }
     /// @}
     /// @{ The picture drawn as the centre mark with cmCustom; setting copies the given picture.
-    TPicture* CustomCenterMark() const { return &m_customCenterMark; }
+    TPicture* CustomCenterMark() const { return &looks().customCenterMark; }
     void SetCustomCenterMark(const TPicture* picture);
     /// @}
     /// Opt-in: the control takes Tab and click focus, shows it, moves with the arrow keys
@@ -425,14 +425,22 @@ private:
     THitZone m_hitZone = hzTopLeft;
     // Held in the control itself; mutable because the accessors hand them out for editing,
     // as Qt's own widgets hand out what they own.
-    mutable TBrush m_normalBrush;
-    mutable TPen m_normalPen;
-    mutable TBrush m_activeBrush;
-    mutable TPen m_activePen;
-    mutable TBrush m_normalBoxBrush;
-    mutable TPen m_normalBoxPen;
-    mutable TBrush m_activeBoxBrush;
-    mutable TPen m_activeBoxPen;
+    // Made at the first use of one of them (the getters hand them out for editing); until
+    // then the control paints with new ones.  Most controls keep the defaults.
+    struct Looks {
+        TBrush normalBrush;
+        TPen normalPen;
+        TBrush activeBrush;
+        TPen activePen;
+        TBrush normalBoxBrush;
+        TPen normalBoxPen;
+        TBrush activeBoxBrush;
+        TPen activeBoxPen;
+        TPicture customCenterMark;
+    };
+    mutable std::unique_ptr<Looks> m_looks;
+    Looks& looks() const;
+    const Looks& looksOrDefaults() const;
     int m_boxSize = 5;
     TDragBoxPos m_boxPos = dbpInside;
     bool m_autoHideBoxes = false;
@@ -440,7 +448,6 @@ private:
     bool m_activeAnimation = false;
     TCursor m_defaultCursor = crSizeAll;
     int m_centerMarkRadius = 5;
-    mutable TPicture m_customCenterMark;
 };
 
 #undef ZELVO_PEN_FIELDS

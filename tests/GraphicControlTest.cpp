@@ -72,7 +72,14 @@ protected:
         TGraphicControl::MouseLeave();
     }
     // Draws over its whole bounds, so extreme bounds reach the canvas too.
-    void Paint() override { Canvas()->Rectangle(0, 0, Width(), Height()); }
+    void Paint() override
+    {
+        paintCanvas = Canvas();
+        Canvas()->Rectangle(0, 0, Width(), Height());
+    }
+
+public:
+    TCanvas* paintCanvas = nullptr;
 };
 
 // A shown top-level parent with the probe at (20, 30), 60 x 40.
@@ -106,6 +113,8 @@ private slots:
     void defaultHandlersRaiseEvents();
     void extremeBoundsAreStored_data();
     void extremeBoundsAreStored();
+    void canvasSettingsMadeOutsidePaintLast_data();
+    void canvasSettingsMadeOutsidePaintLast();
 };
 
 void GraphicControlTest::resizeOncePerChangedCoordinate_data()
@@ -321,6 +330,34 @@ void GraphicControlTest::extremeBoundsAreStored()
     QVERIFY(!shot.isNull());
     QCoreApplication::processEvents();
     QCOMPARE(QList<int>({probe.Left(), probe.Top(), probe.Width(), probe.Height()}), QList<int>({left, top, width, height}));
+}
+
+void GraphicControlTest::canvasSettingsMadeOutsidePaintLast_data()
+{
+    QTest::addColumn<bool>("setOutside");
+    QTest::addColumn<QColor>("inside");
+    QTest::newRow("never asked for outside a paint") << false << QColor(Qt::white);
+    QTest::newRow("brush set outside a paint") << true << QColor(Qt::red);
+}
+
+// A canvas asked for outside a paint is the one every later paint draws on, with what was
+// set on it; without one, a paint draws with the default looks.
+void GraphicControlTest::canvasSettingsMadeOutsidePaintLast()
+{
+    QFETCH(bool, setOutside);
+    QFETCH(QColor, inside);
+    Scene scene;
+    QVERIFY(scene.show());
+    Probe& probe = *scene.probe;
+    TCanvas* outside = setOutside ? probe.Canvas() : nullptr;
+    if (outside) outside->Brush()->SetColor(clRed);
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage shot = scene.parent.grab().toImage();
+        QCOMPARE(shot.pixelColor(20 + 30, 30 + 20), inside);
+        QCOMPARE(shot.pixelColor(20, 30), QColor(Qt::black));
+        QVERIFY(probe.paintCanvas);
+        if (outside) QCOMPARE(probe.paintCanvas, outside);
+    }
 }
 
 QTEST_MAIN(GraphicControlTest)

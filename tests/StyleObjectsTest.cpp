@@ -68,6 +68,8 @@ private slots:
     void changeNotifiesOnce();
     void assignCopiesAndNotifiesOnce_data();
     void assignCopiesAndNotifiesOnce();
+    void changeStaysWithItsObject_data() { changeNotifiesOnce_data(); }
+    void changeStaysWithItsObject();
     void outOfRangeIsRefused_data();
     void outOfRangeIsRefused();
     void alphaBesideTheColour_data();
@@ -184,6 +186,28 @@ void StyleObjectsTest::assignCopiesAndNotifiesOnce()
     }
     target.assign(source);
     QCOMPARE(changes.count, 1);
+}
+
+// Objects with equal settings may share them; a change must still reach only its own.
+void StyleObjectsTest::changeStaysWithItsObject()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    StyleObject changed(kind);
+    StyleObject fresh(kind);
+    StyleObject copy(kind);
+    copy.assign(changed);
+    const QVariant before = fresh.get(property.constData());
+    QVERIFY(changed.set(property.constData(), value));
+    QCOMPARE(fresh.get(property.constData()), before);
+    QCOMPARE(copy.get(property.constData()), before);
+    QCOMPARE(StyleObject(kind).get(property.constData()), before);
+    // And back: a copy of the changed one, changed again, leaves its source as it was.
+    copy.assign(changed);
+    QCOMPARE(copy.get(property.constData()), value);
+    QVERIFY(copy.set(property.constData(), before));
+    QCOMPARE(changed.get(property.constData()), value);
 }
 
 void StyleObjectsTest::outOfRangeIsRefused_data()

@@ -390,6 +390,7 @@ bool TGraphicControl::losesCapture(const QEvent* event, bool& qtBusy) const
 
 TCanvas* TGraphicControl::Canvas() const
 {
+    if (m_paintCanvas) return m_paintCanvas;
     if (!m_canvas) m_canvas = std::make_unique<TCanvas>();
     return m_canvas.get();
 }
@@ -397,10 +398,17 @@ TCanvas* TGraphicControl::Canvas() const
 void TGraphicControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    TCanvas* canvas = Canvas();
+    // A control keeps no canvas of its own until code asks for one outside a paint: every
+    // paint sets the looks it draws with, and thousands of controls would each hold one.
+    std::optional<TCanvas> paintOnly;
+    TCanvas* canvas = m_canvas ? m_canvas.get() : &paintOnly.emplace();
     canvas->Bind(&painter);
+    m_paintCanvas = canvas;
+    const QPointer<TGraphicControl> alive(this);
     GuardEvent([this] { Paint(); });
-    canvas->Unbind();
+    // A handler may have deleted the control, and its own canvas with it.
+    if (alive) m_paintCanvas = nullptr;
+    if (alive || paintOnly) canvas->Unbind();
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event)

@@ -294,6 +294,7 @@ private:
     bool m_placing = false;
     // Made at the first paint or request: most controls of a large form are never drawn.
     mutable std::unique_ptr<TCanvas> m_canvas;
+    TCanvas* m_paintCanvas = nullptr; // the canvas of the paint under way
     TAnchoring m_anchoring{this, this};
 };
 

@@ -43,9 +43,15 @@ void registerFallbacks()
 
 } // namespace
 
+TFont::TFont()
+{
+    static const QSharedDataPointer<Data> defaults(new Data);
+    d = defaults;
+}
+
 int TFont::Size() const
 {
-    return -mulDiv(m_height, 72, PixelsPerInch);
+    return -mulDiv(d->height, 72, PixelsPerInch);
 }
 
 void TFont::SetSize(int points)
@@ -55,30 +61,25 @@ void TFont::SetSize(int points)
 
 bool TFont::SameAs(const TFont& other) const
 {
-    return m_charset == other.m_charset && m_color == other.m_color && m_height == other.m_height &&
-           m_name == other.m_name && m_style == other.m_style;
+    return d == other.d || *d == *other.d;
 }
 
 void TFont::Assign(const TFont& source)
 {
     if (&source == this || SameAs(source)) return;
-    m_charset = source.m_charset;
-    m_color = source.m_color;
-    m_height = source.m_height;
-    m_name = source.m_name;
-    m_style = source.m_style;
+    d = source.d;
     Changed();
 }
 
 QFont TFont::ToQFont() const
 {
     registerFallbacks();
-    QFont font(m_name);
+    QFont font(d->name);
     // Glyph caches grow with the size; beyond this no screen shows the difference.
     constexpr int kMaxPixels = 4096;
-    const std::int64_t pixels = std::llabs(static_cast<std::int64_t>(m_height));
+    const std::int64_t pixels = std::llabs(static_cast<std::int64_t>(d->height));
     font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels == 0 ? 13 : pixels, 1, kMaxPixels)));
-    for (const StyleAttribute& a : kStyleAttributes) (font.*a.set)(m_style.testFlag(a.style));
+    for (const StyleAttribute& a : kStyleAttributes) (font.*a.set)(d->style.testFlag(a.style));
     return font;
 }
 

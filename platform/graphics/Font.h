@@ -9,6 +9,7 @@
 #include "ZelvoPlatformExport.h"
 
 #include <QFont>
+#include <QSharedData>
 #include <QString>
 
 namespace Zelvo {
@@ -32,31 +33,31 @@ public:
     static constexpr int DefaultHeight = -11; ///< 8 points
 
     /// Creates the platform's default font.
-    TFont() = default;
+    TFont();
 
     /// @{ The character set.
-    TFontCharset Charset() const { return m_charset; }
-    void SetCharset(TFontCharset charset) { Update(m_charset, charset); }
+    TFontCharset Charset() const { return d->charset; }
+    void SetCharset(TFontCharset charset) { update(&Data::charset, charset); }
     /// @}
     /// @{ The text colour.
-    TColor Color() const { return m_color; }
-    void SetColor(TColor color) { Update(m_color, color); }
+    TColor Color() const { return d->color; }
+    void SetColor(TColor color) { update(&Data::color, color); }
     /// @}
     /// @{ The size in pixels (negative: the character height, as the platform stores it).
-    int Height() const { return m_height; }
-    void SetHeight(int height) { Update(m_height, height); }
+    int Height() const { return d->height; }
+    void SetHeight(int height) { update(&Data::height, height); }
     /// @}
     /// @{ The typeface name.
-    QString Name() const { return m_name; }
-    void SetName(const QString& name) { Update(m_name, name); }
+    QString Name() const { return d->name; }
+    void SetName(const QString& name) { update(&Data::name, name); }
     /// @}
     /// @{ The size in points at PixelsPerInch, converted from and to Height.
     int Size() const;
     void SetSize(int points);
     /// @}
     /// @{ Bold, italic, underline and strike-out.
-    TFontStyles Style() const { return m_style; }
-    void SetStyle(TFontStyles style) { Update(m_style, style); }
+    TFontStyles Style() const { return d->style; }
+    void SetStyle(TFontStyles style) { update(&Data::style, style); }
     /// @}
 
     /// Copies every setting of source, with one change notification if anything differs.
@@ -70,11 +71,28 @@ public:
     void AssignQFont(const QFont& font);
 
 private:
-    TFontCharset m_charset = DEFAULT_CHARSET;
-    TColor m_color = clWindowText;
-    int m_height = DefaultHeight;
-    QString m_name = DefaultName;
-    TFontStyles m_style;
+    // Shared with every font that has the same settings until one of them changes: a
+    // control holds several, and most keep the defaults.
+    struct Data : QSharedData {
+        TFontCharset charset = DEFAULT_CHARSET;
+        TColor color = clWindowText;
+        int height = DefaultHeight;
+        QString name = DefaultName;
+        TFontStyles style;
+        bool operator==(const Data& o) const
+        {
+            return charset == o.charset && color == o.color && height == o.height && name == o.name &&
+                   style == o.style;
+        }
+    };
+    template <typename T>
+    void update(T Data::*field, const T& value)
+    {
+        if (d.constData()->*field == value) return;
+        d.data()->*field = value;
+        Changed();
+    }
+    QSharedDataPointer<Data> d;
 };
 
 } // namespace Zelvo
