@@ -225,7 +225,14 @@ std::unique_ptr<QWidget> makeShape(Kind kind)
 void BM_PaintZelvo(benchmark::State& state, Kind kind)
 {
     const int n = static_cast<int>(state.range(0));
+    // In a shown window, as a control is painted: a widget that no window holds finds its
+    // device's metrics by searching the screens at every painter it begins.
+    QWidget window;
+    window.resize(n, n);
+    window.show();
     auto shape = makeShape(kind);
+    shape->setParent(&window);
+    shape->show();
     static_cast<TGraphicControl*>(shape.get())->SetBounds(0, 0, n, n);
     QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
     Meter meter(state);
@@ -819,12 +826,12 @@ void BM_StartUic(benchmark::State& state) { BM_Process(state, ZELVO_UIC_EXE, {})
 // ---- the report ----
 
 // The goals each figure is held to: the most each ratio may be.
-constexpr double kPaintGoal = 1.2;
+constexpr double kPaintGoal = 1.0;
 constexpr double kDragGoal = 1.2;
 constexpr double kDragSelectedGoal = 1.5;
 constexpr double kPaintItemsGoal = 1.5;
 constexpr double kDragGraphicsViewGoal = 0.8;
-constexpr double kMemoryGoal = 2.0;
+constexpr double kMemoryGoal = 1.5;
 // Linear growth: the time per control grows no faster than a plain QWidget's, within noise.
 constexpr double kGrowthGoal = 1.2;
 constexpr double kFileWriteGoal = 2.0;
@@ -832,7 +839,7 @@ constexpr double kFileReadGoal = 3.0;
 // Qt's own route to the same widgets: .ui files read by QUiLoader, or compiled by uic.
 constexpr double kFileUiLoaderGoal = 0.5;
 constexpr double kStartUiLoaderGoal = 1.0;
-constexpr double kStartUicGoal = 1.2;
+constexpr double kStartUicGoal = 1.1;
 
 // Keeps every run's figure and counters by "<name>" or "<name>/<arg>", and prints the usual
 // table too.  The name leaves out the "/iterations:<n>" and "/real_time" Google Benchmark
