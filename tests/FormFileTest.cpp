@@ -88,8 +88,12 @@ protected:
     void Loaded() override
     {
         ++loadedCalls;
+        for (const TGraphicControl* control : findChildren<TGraphicControl*>()) controlsAtLoaded << control->geometry();
         TForm::Loaded();
     }
+
+public:
+    QList<QRect> controlsAtLoaded; // the widgets' geometry when the form's Loaded() ran
 };
 
 const QString kDefaultRect = QStringLiteral(
@@ -222,6 +226,7 @@ private slots:
     void badFileIntoExistingRootChangesNothing();
     void formFieldsAreBoundChecked_data();
     void formFieldsAreBoundChecked();
+    void controlsArePlacedBeforeAnyLoaded();
     void decimalsRoundTripExactly_data();
     void decimalsRoundTripExactly();
     void decimalSpellingsRead_data();
@@ -275,6 +280,24 @@ void FormFileTest::formFieldsAreBoundChecked()
         message = e.Message();
     }
     QCOMPARE(message, error);
+}
+
+// The form is loaded before its controls, so its Loaded() runs before theirs: by then every
+// control of the file already stands where the file puts it.
+void FormFileTest::controlsArePlacedBeforeAnyLoaded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("Probe.frm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("object Probe: TProbeForm\n"
+               "  object OKbtn: TButton\n  end\n"
+               "  object a: TZelvoRect\n    Left = 10\n    Top = 20\n    Width = 30\n    Height = 40\n  end\n"
+               "  object b: TZelvoCirc\n    Left = 50\n    Top = 60\n    Width = 70\n    Height = 80\n  end\n"
+               "end\n");
+    file.close();
+    TProbeForm form(file.fileName());
+    QCOMPARE(form.controlsAtLoaded, QList<QRect>({QRect(10, 20, 30, 40), QRect(50, 60, 70, 80)}));
 }
 
 void FormFileTest::demoFormsWriteBackUnchanged_data()

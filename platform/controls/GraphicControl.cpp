@@ -106,11 +106,23 @@ void TGraphicControl::changeBounds(const Bounds& requested)
     }
     if (bounds == m_bounds) return;
     m_bounds = bounds;
+    if (Loading()) {
+        // A form file sets each coordinate on its own: the widget is placed once, when the
+        // whole file is in (PropertiesApplied).
+        m_placeWhenApplied = true;
+        return;
+    }
     // A second request for a widget Qt already repaints would cost a pass over the dirty
     // widgets on every step of a drag.
     if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
-    if (Loading()) return;
     if (notifyResize()) boundsChangeDone();
+}
+
+void TGraphicControl::PropertiesApplied()
+{
+    if (!m_placeWhenApplied) return;
+    m_placeWhenApplied = false;
+    if (!placeWidget() || !qtRepaintsWhenPlaced()) Invalidate();
 }
 
 std::int64_t TGraphicControl::WithinSizeLimits(std::int64_t size, Qt::Orientation orientation) const

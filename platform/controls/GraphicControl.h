@@ -166,6 +166,8 @@ protected:
     /// A width (Qt::Horizontal) or height inside the limits the application gave Qt
     /// (setMinimumSize, setMaximumSize); Qt's defaults limit nothing.
     std::int64_t WithinSizeLimits(std::int64_t size, Qt::Orientation orientation) const;
+    /// The file is applied: the widget takes the bounds it gave.
+    void PropertiesApplied() override;
     /// Loading ends: an aligned control takes its place.
     void Loaded() override;
     /// @{ Which sides the alignment sets (and a gesture leaves alone): the position of every
@@ -292,6 +294,7 @@ private:
     bool m_anchorsLoaded = false;
     TComponentState m_state; // csDesigning; the loading state is TLoadable's
     bool m_placing = false;
+    bool m_placeWhenApplied = false;
     // Made at the first paint or request: most controls of a large form are never drawn.
     mutable std::unique_ptr<TCanvas> m_canvas;
     TCanvas* m_paintCanvas = nullptr; // the canvas of the paint under way

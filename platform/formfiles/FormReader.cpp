@@ -873,6 +873,8 @@ public:
     {
         // The casts are not repeated: across to TLoadable, each walks the whole class tree.
         for (const auto& [object, loadable] : m_loading)
+            if (object) loadable->FinishApplying();
+        for (const auto& [object, loadable] : m_loading)
             if (object) loadable->EndLoading();
         m_loading.clear();
     }
