@@ -112,7 +112,6 @@ void appendQuoted(QString& out, QStringView text)
         out += QLatin1String("''");
         return;
     }
-    out.reserve(out.size() + text.size() + 2);
     bool inQuotes = false;
     for (qsizetype i = 0; i < text.size();) {
         if (!isPrintableAscii(text[i])) {

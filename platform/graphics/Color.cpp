@@ -111,8 +111,9 @@ TColor QColorToColor(const QColor& color)
 
 std::optional<QString> ColorToIdent(TColor color)
 {
-    for (const auto& c : kNamedColors)
-        if (c.value == color) return QString::fromLatin1(c.ident);
+    // Shared with the list of names: writing a form spells a colour for many objects.
+    for (std::size_t i = 0; i < std::size(kNamedColors); ++i)
+        if (kNamedColors[i].value == color) return ColorIdents()[static_cast<qsizetype>(i)];
     return std::nullopt;
 }
 
