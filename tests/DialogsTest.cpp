@@ -148,6 +148,7 @@ private slots:
     void eachBrushButtonEditsItsOwnBrush_data();
     void eachBrushButtonEditsItsOwnBrush();
     void unnamedColourShowsInCustomEntry();
+    void colourEntriesShowTheirSwatches();
     void customEntryOpensColourPicker_data();
     void customEntryOpensColourPicker();
     void typingDropsOnlyTheBrushColourList_data();
@@ -449,6 +450,23 @@ void DialogsTest::unnamedColourShowsInCustomEntry()
         QTest::mouseClick(BrushWin->OKbtn, Qt::LeftButton);
     }));
     QCOMPARE(brush->Color(), unnamed);
+}
+
+// Each entry of both colour lists shows its colour inside a one-pixel black frame.
+void DialogsTest::colourEntriesShowTheirSwatches()
+{
+    for (TColorBox* box : {PenWin->ColorBox, BrushWin->colorbox}) {
+        QVERIFY(box->count() > 40);
+        for (int i = 0; i < box->count(); ++i) {
+            const QImage swatch = box->itemIcon(i).pixmap(QSize(16, 12)).toImage();
+            QCOMPARE(swatch.size(), QSize(16, 12));
+            const QRgb inside = ColorToQColor(box->Colors(i)).rgba();
+            for (const QPoint p : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 11), QPoint(15, 11), QPoint(7, 0), QPoint(0, 5)})
+                QCOMPARE(swatch.pixel(p), qRgb(0, 0, 0));
+            for (const QPoint p : {QPoint(1, 1), QPoint(14, 10), QPoint(8, 6)})
+                QCOMPARE(swatch.pixel(p), inside);
+        }
+    }
 }
 
 void DialogsTest::customEntryOpensColourPicker_data()

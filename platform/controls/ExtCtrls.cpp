@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QColorDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -58,12 +59,22 @@ void TBevel::Paint()
 
 namespace {
 
+// The colour inside a 1-pixel black frame.  Set pixel by pixel: a box holds some forty,
+// and a painter begun for each was most of what making a colour box cost.
 QIcon swatch(TColor color)
 {
-    QPixmap pixmap(16, 12);
-    pixmap.fill(ColorToQColor(color));
-    QPainter(&pixmap).drawRect(0, 0, 15, 11);
-    return QIcon(pixmap);
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(ColorToQColor(color));
+    const QRgb frame = qRgb(0, 0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, 0, frame);
+        image.setPixel(x, image.height() - 1, frame);
+    }
+    for (int y = 1; y < image.height() - 1; ++y) {
+        image.setPixel(0, y, frame);
+        image.setPixel(image.width() - 1, y, frame);
+    }
+    return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
 int firstSystemIndex() { return ColorIdents().indexOf(QStringLiteral("clScrollBar")); }
@@ -75,9 +86,14 @@ TColorBox::TColorBox(QWidget* owner) : TControlOf(owner)
 {
     InstallComboBoxAccessibility();
     setEditable(false);
-    setItemDelegate(new TItemHeightDelegate(this));
     fill();
     connect(this, &QComboBox::activated, this, [this](int index) { userChose(index); });
+}
+
+void TColorBox::showPopup()
+{
+    TItemHeightDelegate::For(this, TItemHeightDelegate::DefaultHeight);
+    TControlOf::showPopup();
 }
 
 void TColorBox::SetStyle(TColorBoxStyle style)

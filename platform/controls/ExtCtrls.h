@@ -103,6 +103,9 @@ public:
     /// Raised when the user chooses a colour.
     TNotifyEvent OnSelect;
 
+    /// Drops the list open, every item as high as the platform's.
+    void showPopup() override;
+
 protected:
     /// Typing into the closed list drops it open with AutoDropDown.
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "ZelvoPlatformExport.h"
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
 namespace Zelvo {
@@ -26,6 +27,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+    }
+
+    /// The delegate of combo's list, given it the first time: the list is made only when it
+    /// is first needed (Qt makes it then), and giving a delegate makes it.
+    static TItemHeightDelegate* For(QComboBox* combo, int height)
+    {
+        auto* delegate = qobject_cast<TItemHeightDelegate*>(combo->itemDelegate());
+        if (!delegate) {
+            delegate = new TItemHeightDelegate(combo);
+            combo->setItemDelegate(delegate);
+        }
+        delegate->SetHeight(height);
+        return delegate;
     }
 
 private:

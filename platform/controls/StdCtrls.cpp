@@ -136,18 +136,24 @@ TComboBox::TComboBox(QWidget* owner) : TControlOf(owner)
 {
     InstallComboBoxAccessibility();
     setEditable(false);
-    setItemDelegate(m_delegate = new TItemHeightDelegate(this));
     connect(this, &QComboBox::activated, this, [this] { Raise(OnChange, this); });
 }
-
-int TComboBox::ItemHeight() const { return m_delegate->Height(); }
 
 // A negative height is refused; the list keeps its height.
 void TComboBox::SetItemHeight(int height)
 {
     if (height < 0) return;
-    m_delegate->SetHeight(height);
+    m_itemHeight = height;
+    if (!m_listShown) return;
+    TItemHeightDelegate::For(this, height);
     view()->doItemsLayout();
+}
+
+void TComboBox::showPopup()
+{
+    TItemHeightDelegate::For(this, m_itemHeight);
+    m_listShown = true;
+    TControlOf::showPopup();
 }
 
 QStringList TComboBox::Items() const

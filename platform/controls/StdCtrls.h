@@ -4,6 +4,7 @@
 
 #include "ControlOf.h"
 #include "Events.h"
+#include "ItemHeightDelegate.h"
 #include "ZelvoPlatformExport.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@ namespace Zelvo {
 /// A caption as the platform writes it: "&&" is a literal ampersand, a lone "&" marks the
 /// access key, and CR or CR LF breaks the line.  For a label, the text to show.
 ZELVO_PLATFORM_EXPORT QString CaptionToLabelText(const QString& caption);
-
-class TItemHeightDelegate;
 
 /// A static text; with a FocusControl, the caption of that control.
 class ZELVO_PLATFORM_EXPORT TLabel : public TControlOf<QLabel> {
@@ -137,7 +136,7 @@ public:
     /// Creates an empty list.
     explicit TComboBox(QWidget* owner = nullptr);
     /// @{ The height of every item in the drop-down list in pixels.
-    int ItemHeight() const;
+    int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
     /// @}
     /// @{ The entries of the list.
@@ -152,12 +151,16 @@ public:
     /// Raised when the user chooses an entry.
     TNotifyEvent OnChange;
 
+    /// Drops the list open, with every item ItemHeight pixels high.
+    void showPopup() override;
+
 protected:
     /// Applies the entry chosen while loading, now that the items are there.
     void Loaded() override;
 
 private:
-    TItemHeightDelegate* m_delegate;
+    int m_itemHeight = TItemHeightDelegate::DefaultHeight;
+    bool m_listShown = false;
     int m_pendingIndex = -1;
 };
 
