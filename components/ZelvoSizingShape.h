@@ -423,10 +423,8 @@ private:
     bool m_active = false;
     TCenterMark m_centerMark = cmNone;
     THitZone m_hitZone = hzTopLeft;
-    // Held in the control itself; mutable because the accessors hand them out for editing,
-    // as Qt's own widgets hand out what they own.
-    // Made at the first use of one of them (the getters hand them out for editing); until
-    // then the control paints with new ones.  Most controls keep the defaults.
+    // Made when a getter first hands one out for editing, as Qt's own widgets hand out what
+    // they own; until then the control paints with new ones.  Most controls keep them.
     struct Looks {
         TBrush normalBrush;
         TPen normalPen;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace Zelvo {
 
@@ -415,11 +416,11 @@ void TGraphicControl::paintEvent(QPaintEvent*)
     std::optional<TCanvas> paintOnly;
     TCanvas* canvas = m_canvas ? m_canvas.get() : &paintOnly.emplace();
     canvas->Bind(&painter);
-    m_paintCanvas = canvas;
+    TCanvas* const outer = std::exchange(m_paintCanvas, canvas); // a paint within a paint
     const QPointer<TGraphicControl> alive(this);
     GuardEvent([this] { Paint(); });
     // A handler may have deleted the control, and its own canvas with it.
-    if (alive) m_paintCanvas = nullptr;
+    if (alive) m_paintCanvas = outer;
     if (alive || paintOnly) canvas->Unbind();
 }
 

@@ -295,7 +295,8 @@ private:
     TComponentState m_state; // csDesigning; the loading state is TLoadable's
     bool m_placing = false;
     bool m_placeWhenApplied = false;
-    // Made at the first paint or request: most controls of a large form are never drawn.
+    // Made when code asks for the canvas outside a paint; a paint otherwise draws on one of
+    // its own (m_paintCanvas while it runs).
     mutable std::unique_ptr<TCanvas> m_canvas;
     TCanvas* m_paintCanvas = nullptr; // the canvas of the paint under way
     TAnchoring m_anchoring{this, this};
