@@ -10,6 +10,7 @@
 #include <StringUtils.h>
 #include <ZelvoRect.h>
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -78,6 +79,8 @@ private slots:
     void qtNamedColourKeepsAlpha();
     void fontRoundTripsThroughQFont_data();
     void fontRoundTripsThroughQFont();
+    void legacyNamesDrawWithWhatQtSubstitutes_data();
+    void legacyNamesDrawWithWhatQtSubstitutes();
 
     void colorIdentsRoundTrip_data();
     void colorIdentsRoundTrip();
@@ -339,6 +342,27 @@ void StyleObjectsTest::qtNamedColourKeepsAlpha()
                                 .arg(want[0])
                                 .arg(want[1])
                                 .arg(want[2])));
+}
+
+void StyleObjectsTest::legacyNamesDrawWithWhatQtSubstitutes_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"MS Shell Dlg 2", "MS Sans Serif", "Tahoma", "Arial", "DejaVu Sans", "No Such Family"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A font draws with the family Qt's own substitution gives its name, and keeps its name.
+void StyleObjectsTest::legacyNamesDrawWithWhatQtSubstitutes()
+{
+    QFETCH(QString, name);
+    TFont font;
+    font.SetName(name);
+    const QFont asked = font.ToQFont(); // registers the substitutions too
+    QFont byQt(name);
+    byQt.setPixelSize(asked.pixelSize());
+    QCOMPARE(QFontInfo(asked).family(), QFontInfo(byQt).family());
+    QCOMPARE(font.Name(), name);
+    if (QFont::substitutes(name).isEmpty()) QCOMPARE(asked.family(), name);
 }
 
 void StyleObjectsTest::colorIdentsRoundTrip_data()

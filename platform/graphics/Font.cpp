@@ -2,6 +2,11 @@
 
 #include "Geometry.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +46,38 @@ void registerFallbacks()
     (void)done;
 }
 
+// The family Qt is asked for.  A name with substitutes (the platform's legacy names) that
+// is not installed goes straight to its first installed substitute, the one Qt would pick:
+// asked for a family it lacks, Qt also has fontconfig work out that family's fallbacks,
+// which cost the demo's start-up more than all its windows' widgets.  Worked out once per
+// name, again after the application's fonts change.
+QString installedFamily(const QString& name)
+{
+    const QStringList substitutes = QFont::substitutes(name);
+    if (substitutes.isEmpty() || !qGuiApp) return name;
+    static QMutex mutex;
+    static QHash<QString, QString> resolved;
+    const QMutexLocker lock(&mutex);
+    static const bool watching = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+            const QMutexLocker relock(&mutex);
+            resolved.clear();
+        });
+        return true;
+    }();
+    (void)watching;
+    if (const auto it = resolved.constFind(name); it != resolved.constEnd()) return *it;
+    QString family = name;
+    if (!QFontDatabase::hasFamily(name))
+        for (const QString& substitute : substitutes)
+            if (QFontDatabase::hasFamily(substitute)) {
+                family = substitute;
+                break;
+            }
+    resolved.insert(name, family);
+    return family;
+}
+
 } // namespace
 
 TFont::TFont()
@@ -74,7 +111,7 @@ void TFont::Assign(const TFont& source)
 QFont TFont::ToQFont() const
 {
     registerFallbacks();
-    QFont font(d->name);
+    QFont font(installedFamily(d->name));
     // Glyph caches grow with the size; beyond this no screen shows the difference.
     constexpr int kMaxPixels = 4096;
     const std::int64_t pixels = std::llabs(static_cast<std::int64_t>(d->height));
