@@ -74,7 +74,7 @@ struct Plan {
     int dragSteps = 0;
     int fileControls = 10000;
     int fileIterations = 3;
-    int startIterations = 5;
+    int startIterations = 21; // timed rounds of the four start-up programs
     std::vector<int> scaleSizes{100, 1000, 10000};
 } g_plan;
 
@@ -776,8 +776,66 @@ void BM_FileCode(benchmark::State& state)
 
 // Runs `program leading... <fresh folder>` to completion each iteration; when counting, each
 // run goes through callgrind of its own, and the figure is a whole process's instructions.
-void BM_Process(benchmark::State& state, const char* program, const QStringList& leading)
+// The start-up programs, each with its arguments before the output folder.
+struct StartProgram {
+    const char* exe;
+    QStringList leading;
+};
+const StartProgram kStartPrograms[] = {{ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}},
+                                       {ZELVO_MINIMAL_EXE, {}},
+                                       {ZELVO_UILOADER_EXE, {}},
+                                       {ZELVO_UIC_EXE, {}}};
+
+bool runOnce(const StartProgram& program, double* seconds)
 {
+    QTemporaryDir dir;
+    QProcess p;
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QString::fromLocal8Bit(program.exe), program.leading + QStringList{dir.path()});
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *seconds = clock.nsecsElapsed() * 1e-9;
+    return ok;
+}
+
+// A start-up takes some 30 ms, and how fast the machine is swings over a second or two:
+// the programs run in turn, round after round, so that a slow moment slows each of them
+// alike, and each figure is the median of its rounds.  Measured once, for all four.
+const std::map<std::string, double>& startupMedians()
+{
+    static const std::map<std::string, double> medians = [] {
+        std::map<std::string, std::vector<double>> rounds;
+        for (int round = 0; round < g_plan.startIterations; ++round)
+            for (const StartProgram& program : kStartPrograms) {
+                double seconds = 0;
+                if (!runOnce(program, &seconds)) return std::map<std::string, double>();
+                rounds[program.exe].push_back(seconds);
+            }
+        std::map<std::string, double> result;
+        for (auto& [exe, times] : rounds) {
+            std::sort(times.begin(), times.end());
+            const std::size_t n = times.size();
+            result[exe] = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        }
+        return result;
+    }();
+    return medians;
+}
+
+void BM_Process(benchmark::State& state, const StartProgram& started)
+{
+    const char* const program = started.exe;
+    const QStringList& leading = started.leading;
+    if (!g_options.counting()) {
+        const auto& medians = startupMedians();
+        const auto it = medians.find(program);
+        if (it == medians.end()) {
+            state.SkipWithError("process failed");
+            return;
+        }
+        for (auto _ : state) state.SetIterationTime(it->second);
+        return;
+    }
     QTemporaryDir dir;
     QStringList arguments = leading + QStringList{dir.path()};
     QString command = QString::fromLocal8Bit(program);
@@ -815,13 +873,13 @@ void BM_Process(benchmark::State& state, const char* program, const QStringList&
         state.counters["instructions"] = instructions / double(state.iterations());
 }
 
-void BM_StartDemo(benchmark::State& state) { BM_Process(state, ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}); }
+void BM_StartDemo(benchmark::State& state) { BM_Process(state, kStartPrograms[0]); }
 
-void BM_StartMinimal(benchmark::State& state) { BM_Process(state, ZELVO_MINIMAL_EXE, {}); }
+void BM_StartMinimal(benchmark::State& state) { BM_Process(state, kStartPrograms[1]); }
 
-void BM_StartUiLoader(benchmark::State& state) { BM_Process(state, ZELVO_UILOADER_EXE, {}); }
+void BM_StartUiLoader(benchmark::State& state) { BM_Process(state, kStartPrograms[2]); }
 
-void BM_StartUic(benchmark::State& state) { BM_Process(state, ZELVO_UIC_EXE, {}); }
+void BM_StartUic(benchmark::State& state) { BM_Process(state, kStartPrograms[3]); }
 
 // ---- the report ----
 
@@ -1087,11 +1145,14 @@ int main(int argc, char* argv[])
     steps(benchmark::RegisterBenchmark("files/read", BM_FileRead), files);
     steps(benchmark::RegisterBenchmark("files/uiloader", BM_FileUiLoader), files);
     steps(benchmark::RegisterBenchmark("files/code", BM_FileCode), files);
-    const int start = g_plan.startIterations;
-    steps(benchmark::RegisterBenchmark("start/demo", BM_StartDemo)->UseRealTime(), start);
-    steps(benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal)->UseRealTime(), start);
-    steps(benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader)->UseRealTime(), start);
-    steps(benchmark::RegisterBenchmark("start/uic", BM_StartUic)->UseRealTime(), start);
+    // Timed, each figure is the median of the interleaved rounds (startupMedians), reported
+    // as one iteration; counted, each program runs once under callgrind.
+    const int start = g_options.counting() ? g_plan.startIterations : 1;
+    for (auto* b : {benchmark::RegisterBenchmark("start/demo", BM_StartDemo),
+                    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal),
+                    benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader),
+                    benchmark::RegisterBenchmark("start/uic", BM_StartUic)})
+        steps(g_options.counting() ? b->UseRealTime() : b->UseManualTime(), start);
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
