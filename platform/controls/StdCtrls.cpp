@@ -139,6 +139,8 @@ TComboBox::TComboBox(QWidget* owner) : TControlOf(owner)
     connect(this, &QComboBox::activated, this, [this] { Raise(OnChange, this); });
 }
 
+int TComboBox::ItemHeight() const { return m_itemHeight; }
+
 // A negative height is refused; the list keeps its height.
 void TComboBox::SetItemHeight(int height)
 {

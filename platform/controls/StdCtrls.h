@@ -136,7 +136,7 @@ public:
     /// Creates an empty list.
     explicit TComboBox(QWidget* owner = nullptr);
     /// @{ The height of every item in the drop-down list in pixels.
-    int ItemHeight() const { return m_itemHeight; }
+    int ItemHeight() const;
     void SetItemHeight(int height);
     /// @}
     /// @{ The entries of the list.
