@@ -127,7 +127,8 @@ public:
 
     /// Asks for a repaint.
     void Invalidate() { update(); }
-    /// The drawing surface; it draws only while Paint() runs.
+    /// The drawing surface; it draws only while Paint() runs.  Each paint has one of its own,
+    /// unless code asked for the canvas outside a paint: that one lasts, and paints draw on it.
     TCanvas* Canvas() const;
 
     /// Raised after a bounds change.
