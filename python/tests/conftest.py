@@ -2,6 +2,8 @@
 parent window for the controls under test."""
 
 import os
+import subprocess
+import sys
 
 import pytest
 
@@ -36,3 +38,18 @@ def window(app):
     assert QTest.qWaitForWindowExposed(parent)
     yield parent
     sip.delete(parent)
+
+
+@pytest.fixture
+def exits_cleanly(tmp_path):
+    """Runs a script's text in an interpreter of its own: it must end without an error, even
+    one that Python only reports as it finishes."""
+
+    def run(text):
+        script = tmp_path / "alone.py"
+        script.write_text(text)
+        result = subprocess.run([sys.executable, str(script)], capture_output=True, text=True)
+        assert result.returncode == 0, result.stderr
+        assert "Traceback" not in result.stderr and "Exception ignored" not in result.stderr, result.stderr
+
+    return run

@@ -4,7 +4,6 @@ callable: it has the last word on mouse and key steps, goes with None, cannot cr
 control by raising or by returning something else, and is released with its control."""
 
 import gc
-import subprocess
 import sys
 import weakref
 
@@ -340,11 +339,10 @@ def test_filter_is_released_with_its_control(app, make, drop):
     assert alive() is None
 
 
-def test_interpreter_exits_with_filters_set(app, tmp_path):
+def test_interpreter_exits_with_filters_set(app, exits_cleanly):
     # Released as the interpreter finishes, or never where C++ keeps the control: either
     # way without a crash or a report.
-    script = tmp_path / "exit_with_filters.py"
-    script.write_text(
+    exits_cleanly(
         "from PyQt6 import sip\n"
         "from PyQt6.QtWidgets import QApplication, QWidget\n"
         "import zelvo\n"
@@ -355,9 +353,6 @@ def test_interpreter_exits_with_filters_set(app, tmp_path):
         "shapes = [zelvo.TZelvoRect(parent), zelvo.TZelvoRect(), zelvo.TZelvoRect(kept)]\n"
         "for shape in shapes:\n"
         "    shape.SetBoundsFilter(lambda proposed, gesture, shape=shape: proposed)\n")
-    result = subprocess.run([sys.executable, str(script)], capture_output=True, text=True)
-    assert result.returncode == 0, result.stderr
-    assert "Traceback" not in result.stderr and "Exception ignored" not in result.stderr, result.stderr
 
 
 def one_key_left(window, shape):

@@ -16,7 +16,6 @@ Usage:
 
 import gc
 import math
-import subprocess
 import sys
 import weakref
 
@@ -501,11 +500,10 @@ def test_item_without_scene_or_parent_is_pythons(app):
     assert destroyed == [True]
 
 
-def test_interpreter_exits_with_filters_set(app, tmp_path):
+def test_interpreter_exits_with_filters_set(app, exits_cleanly):
     # Released as the interpreter finishes, or never where C++ keeps the scene: either way
     # without a crash or a report.
-    script = tmp_path / "exit_with_item_filters.py"
-    script.write_text(
+    exits_cleanly(
         "from PyQt6 import sip\n"
         "from PyQt6.QtWidgets import QApplication, QGraphicsScene\n"
         "import zelvo\n"
@@ -517,9 +515,6 @@ def test_interpreter_exits_with_filters_set(app, tmp_path):
         "kept.addItem(items[1])\n"
         "for item in items:\n"
         "    item.setBoundsFilter(lambda proposed, gesture, item=item: proposed)\n")
-    result = subprocess.run([sys.executable, str(script)], capture_output=True, text=True)
-    assert result.returncode == 0, result.stderr
-    assert "Traceback" not in result.stderr and "Exception ignored" not in result.stderr, result.stderr
 
 
 class Counting(Item):
