@@ -244,42 +244,102 @@ void BM_PaintZelvo(benchmark::State& state, Kind kind)
     }
 }
 
+// The control's drawing at its defaults, with QPainter as a Qt program would write it.
+class ReferenceDrawing {
+public:
+    ReferenceDrawing(Kind kind, int n)
+        : m_kind(kind), m_n(n), m_text(QStringLiteral("w: %1 h: %2 l: 0 t: 0").arg(n).arg(n))
+    {
+        const int m = n / 2;
+        if (kind == Kind::Rect || kind == Kind::Square || kind == Kind::Circ)
+            m_refs.insert(m_refs.end(), {{0, 0}, {n, 0}, {0, n}, {n, n}});
+        if (kind == Kind::Rect || kind == Kind::Ellipse)
+            m_refs.insert(m_refs.end(), {{m, 0}, {0, m}, {n, m}, {m, n}});
+    }
+
+    void draw(QPainter& p) const
+    {
+        const int n = m_n, m = n / 2, box = 5;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        if (m_kind == Kind::Rect || m_kind == Kind::Square)
+            p.drawRect(0, 0, n - 1, n - 1);
+        else
+            p.drawEllipse(0, 0, n - 1, n - 1);
+        if (m_kind == Kind::Rect) {
+            p.setFont(m_font);
+            p.drawText(QRect(12, 7, 200, 20), 0, m_text);
+        }
+        p.drawLine(m, m - 2, m, m + 3);
+        p.drawLine(m - 2, m, m + 3, m);
+        for (const QPoint& c : m_refs) {
+            const int x = std::clamp(c.x() - box / 2, 0, n - box);
+            const int y = std::clamp(c.y() - box / 2, 0, n - box);
+            p.drawRect(x, y, box - 1, box - 1);
+        }
+    }
+
+private:
+    Kind m_kind;
+    int m_n;
+    QFont m_font{QStringLiteral("Liberation Sans"), 8};
+    QString m_text;
+    std::vector<QPoint> m_refs;
+};
+
 void BM_PaintQPainter(benchmark::State& state, Kind kind)
 {
     const int n = static_cast<int>(state.range(0));
-    const int box = 5;
     QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
-    const QFont font(QStringLiteral("Liberation Sans"), 8);
-    const QString text = QStringLiteral("w: %1 h: %2 l: 0 t: 0").arg(n).arg(n);
-    std::vector<QPoint> refs;
-    const int m = n / 2;
-    if (kind == Kind::Rect || kind == Kind::Square || kind == Kind::Circ)
-        refs.insert(refs.end(), {{0, 0}, {n, 0}, {0, n}, {n, n}});
-    if (kind == Kind::Rect || kind == Kind::Ellipse)
-        refs.insert(refs.end(), {{m, 0}, {0, m}, {n, m}, {m, n}});
+    const ReferenceDrawing drawing(kind, n);
     Meter meter(state);
     for (auto _ : state) {
         meter.step();
         image.fill(Qt::white);
         QPainter p(&image);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        if (kind == Kind::Rect || kind == Kind::Square)
-            p.drawRect(0, 0, n - 1, n - 1);
-        else
-            p.drawEllipse(0, 0, n - 1, n - 1);
-        if (kind == Kind::Rect) {
-            p.setFont(font);
-            p.drawText(QRect(12, 7, 200, 20), 0, text);
-        }
-        p.drawLine(m, m - 2, m, m + 3);
-        p.drawLine(m - 2, m, m + 3, m);
-        for (const QPoint& c : refs) {
-            const int x = std::clamp(c.x() - box / 2, 0, n - box);
-            const int y = std::clamp(c.y() - box / 2, 0, n - box);
-            p.drawRect(x, y, box - 1, box - 1);
-        }
+        drawing.draw(p);
         p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The same drawing in a widget's paintEvent, as a Qt program's own shape widget would paint
+// it: the route a control's paint takes too, which a painter on an image does not.
+class ReferenceWidget : public QWidget {
+public:
+    ReferenceWidget(Kind kind, int n) : m_drawing(kind, n)
+    {
+        // Window-less over its parent, as a control: no background of its own.
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_drawing.draw(p);
+    }
+
+private:
+    ReferenceDrawing m_drawing;
+};
+
+void BM_PaintWidget(benchmark::State& state, Kind kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    QWidget window;
+    window.resize(n, n);
+    window.show();
+    auto* widget = new ReferenceWidget(kind, n);
+    widget->setParent(&window);
+    widget->setGeometry(0, 0, n, n);
+    widget->show();
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    Meter meter(state);
+    for (auto _ : state) {
+        meter.step();
+        image.fill(Qt::white);
+        widget->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -1106,7 +1166,8 @@ int main(int argc, char* argv[])
     for (const auto& [kind, name] : kinds) {
         const std::string paint = std::string("paint/") + name;
         for (auto* b : {benchmark::RegisterBenchmark((paint + "/zelvo").c_str(), BM_PaintZelvo, kind),
-                        benchmark::RegisterBenchmark((paint + "/qpainter").c_str(), BM_PaintQPainter, kind)}) {
+                        benchmark::RegisterBenchmark((paint + "/qpainter").c_str(), BM_PaintQPainter, kind),
+                        benchmark::RegisterBenchmark((paint + "/widget").c_str(), BM_PaintWidget, kind)}) {
             for (const int n : g_plan.paintSizes) b->Arg(n);
             steps(b, g_plan.paintSteps);
         }
@@ -1170,6 +1231,15 @@ int main(int argc, char* argv[])
             const std::string paint = std::string("paint/") + name;
             line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size, "QPainter",
                  paint + "/qpainter/" + size, kPaintGoal);
+        }
+    // The same drawing in a plain widget's paintEvent: what a widget's own paint route costs
+    // over a painter on an image, which the line above counts against the control.
+    for (const auto& [kind, name] : kinds)
+        for (const int n : g_plan.paintSizes) {
+            const std::string size = std::to_string(n);
+            const std::string paint = std::string("paint/") + name;
+            line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size,
+                 "QPainter in a widget's paintEvent", paint + "/widget/" + size, std::nullopt);
         }
     line("drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain", kDragGoal);
     line("drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview", kDragGraphicsViewGoal);
