@@ -222,11 +222,24 @@ std::unique_ptr<QWidget> makeShape(Kind kind)
     return std::unique_ptr<QWidget>(s);
 }
 
+// Each step renders widget, placed in a shown window already, into an image of its size: in
+// a shown window, as a control is painted, since a widget that no window holds finds its
+// device's metrics by searching the screens at every painter it begins.
+void renderEachStep(benchmark::State& state, QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    Meter meter(state);
+    for (auto _ : state) {
+        meter.step();
+        image.fill(Qt::white);
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_PaintZelvo(benchmark::State& state, Kind kind)
 {
     const int n = static_cast<int>(state.range(0));
-    // In a shown window, as a control is painted: a widget that no window holds finds its
-    // device's metrics by searching the screens at every painter it begins.
     QWidget window;
     window.resize(n, n);
     window.show();
@@ -234,14 +247,7 @@ void BM_PaintZelvo(benchmark::State& state, Kind kind)
     shape->setParent(&window);
     shape->show();
     static_cast<TGraphicControl*>(shape.get())->SetBounds(0, 0, n, n);
-    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
-    Meter meter(state);
-    for (auto _ : state) {
-        meter.step();
-        image.fill(Qt::white);
-        shape->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    renderEachStep(state, *shape);
 }
 
 // The control's drawing at its defaults, with QPainter as a Qt program would write it.
@@ -334,14 +340,7 @@ void BM_PaintWidget(benchmark::State& state, Kind kind)
     widget->setParent(&window);
     widget->setGeometry(0, 0, n, n);
     widget->show();
-    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
-    Meter meter(state);
-    for (auto _ : state) {
-        meter.step();
-        image.fill(Qt::white);
-        widget->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    renderEachStep(state, *widget);
 }
 
 // ---- 2. drag step ----
