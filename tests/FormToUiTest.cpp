@@ -44,8 +44,11 @@ QString textOf(const QWidget* w)
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return memo->toPlainText();
     if (auto* spin = qobject_cast<const QSpinBox*>(w))
         return QStringLiteral("%1 in %2..%3").arg(spin->value()).arg(spin->minimum()).arg(spin->maximum());
-    // A combo box's items are left out: QFormBuilder's own text builder saves no item text.
-    if (qobject_cast<const QComboBox*>(w)) return QString();
+    if (auto* list = qobject_cast<const QComboBox*>(w)) {
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+        return QStringLiteral("entry %1 of %2").arg(list->currentIndex()).arg(entries.join(QLatin1Char('|')));
+    }
     return w->windowTitle();
 }
 

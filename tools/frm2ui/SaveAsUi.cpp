@@ -1,12 +1,15 @@
 // The tree is first copied into the widgets QUiLoader would make for it, so that
 // QFormBuilder writes class names the loader and uic know; each copy keeps the designable
 // properties that differ from its new state, which are what the .ui file stores, as
-// Designer stores only what was changed.
+// Designer stores only what was changed.  A drop-down list's entries are added to the file
+// afterwards: QFormBuilder saves an entry's text only through Designer's own text builder.
 
 #include "FormToUi.h"
 
 #include <Loadable.h>
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QFormBuilder>
 #include <QHash>
 #include <QIODevice>
@@ -14,12 +17,16 @@
 #include <QSet>
 #include <QUiLoader>
 #include <QWidget>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace Zelvo {
 
 namespace {
 
 using StoredProperties = QHash<const QObject*, QSet<QString>>;
+// The entries of each drop-down list by the list's name.
+using ListEntries = QHash<QString, QStringList>;
 
 // Saves only the properties the copy was given.
 class ChangedPropertiesBuilder : public QFormBuilder {
@@ -106,6 +113,58 @@ void copyProperties(const QWidget& source, QWidget& copy, QSet<QString>& stored,
     }
 }
 
+// A drop-down list's entries by their text: a drawn icon, such as a colour swatch, and the
+// value behind an entry have no place in a .ui file.  Copied before the properties, so that
+// the current entry is one the copy has.
+void copyEntries(const QWidget& source, QWidget& copy, ListEntries& entries)
+{
+    const auto* from = qobject_cast<const QComboBox*>(&source);
+    auto* to = qobject_cast<QComboBox*>(&copy);
+    if (!from || !to || from->count() == 0) return;
+    QStringList& texts = entries[copy.objectName()];
+    for (int i = 0; i < from->count(); ++i) texts << from->itemText(i);
+    to->addItems(texts);
+}
+
+// Copies the .ui text in, adding each listed widget's entries as Designer writes them
+// (an <item> with its "text" property), after the widget's own properties.
+bool writeWithEntries(const QByteArray& ui, const ListEntries& entries, QIODevice* out, QString* error)
+{
+    QXmlStreamReader reader(ui);
+    QXmlStreamWriter writer(out);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    QStringList open; // the names of the widget elements being copied, innermost last
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isWhitespace()) continue;
+        if (reader.isStartElement() && reader.name() == QLatin1String("widget"))
+            open << reader.attributes().value(QLatin1String("name")).toString();
+        if (reader.isEndElement() && reader.name() == QLatin1String("widget")) {
+            const auto it = entries.constFind(open.isEmpty() ? QString() : open.takeLast());
+            if (it != entries.constEnd())
+                for (const QString& text : *it) {
+                    writer.writeStartElement(QStringLiteral("item"));
+                    writer.writeStartElement(QStringLiteral("property"));
+                    writer.writeAttribute(QStringLiteral("name"), QStringLiteral("text"));
+                    writer.writeTextElement(QStringLiteral("string"), text);
+                    writer.writeEndElement();
+                    writer.writeEndElement();
+                }
+        }
+        writer.writeCurrentToken(reader);
+    }
+    if (reader.hasError()) {
+        if (error) *error = reader.errorString();
+        return false;
+    }
+    if (writer.hasError()) {
+        if (error) *error = out->errorString();
+        return false;
+    }
+    return true;
+}
+
 class TreeCopier {
 public:
     TreeCopier(const QStringList& pluginPaths, UiReader reader) : m_reader(reader)
@@ -119,7 +178,12 @@ public:
         const QString className = loadableClass(source.metaObject(), m_available);
         QWidget* copy = m_loader.createWidget(className, parent, source.objectName());
         if (!copy) return nullptr;
+        copyEntries(source, *copy, m_entries);
         copyProperties(source, *copy, m_stored[copy], m_reader);
+        // The loader and uic add a list's entries after its properties and then choose the
+        // stored index; the current text, which may have set it here, would come too early.
+        if (const auto* list = qobject_cast<const QComboBox*>(copy); list && list->count() > 0 && list->currentIndex() != 0)
+            m_stored[copy].insert(QStringLiteral("currentIndex"));
         // Only what the form file made: a standard control's own inner widgets are its own.
         for (QObject* child : source.children()) {
             const auto* widget = qobject_cast<const QWidget*>(child);
@@ -129,12 +193,14 @@ public:
     }
 
     const StoredProperties& stored() const { return m_stored; }
+    const ListEntries& entries() const { return m_entries; }
 
 private:
     UiReader m_reader;
     QUiLoader m_loader;
     QStringList m_available;
     StoredProperties m_stored;
+    ListEntries m_entries;
 };
 
 } // namespace
@@ -148,9 +214,15 @@ bool SaveAsUi(QWidget* root, QIODevice* out, const QStringList& pluginPaths, QSt
         return false;
     }
     ChangedPropertiesBuilder builder(copier.stored());
-    builder.save(out, copy.get());
-    if (error) *error = builder.errorString();
-    return builder.errorString().isEmpty();
+    QBuffer ui;
+    ui.open(QIODevice::WriteOnly);
+    builder.save(&ui, copy.get());
+    if (!builder.errorString().isEmpty()) {
+        if (error) *error = builder.errorString();
+        return false;
+    }
+    if (error) error->clear();
+    return writeWithEntries(ui.data(), copier.entries(), out, error);
 }
 
 } // namespace Zelvo
