@@ -881,13 +881,11 @@ const std::map<std::string, double>& startupMedians()
     return medians;
 }
 
-void BM_Process(benchmark::State& state, const StartProgram& started)
+void BM_Process(benchmark::State& state, const StartProgram& program)
 {
-    const char* const program = started.exe;
-    const QStringList& leading = started.leading;
     if (!g_options.counting()) {
         const auto& medians = startupMedians();
-        const auto it = medians.find(program);
+        const auto it = medians.find(program.exe);
         if (it == medians.end()) {
             state.SkipWithError("process failed");
             return;
@@ -895,41 +893,31 @@ void BM_Process(benchmark::State& state, const StartProgram& started)
         for (auto _ : state) state.SetIterationTime(it->second);
         return;
     }
+    // Counted: each run under a callgrind of its own, whose output is read back.
     QTemporaryDir dir;
-    QStringList arguments = leading + QStringList{dir.path()};
-    QString command = QString::fromLocal8Bit(program);
     static int processes = 0;
-    QString out;
-    if (g_options.counting()) {
-        out = QString::fromStdString(g_options.callgrindOut) + QStringLiteral(".process%1").arg(++processes);
-        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
-                                QStringLiteral("--callgrind-out-file=") + out, command} + arguments;
-        command = QStringLiteral("valgrind");
-    }
+    const QString out = QString::fromStdString(g_options.callgrindOut) + QStringLiteral(".process%1").arg(++processes);
+    const QStringList arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
+                                              QStringLiteral("--callgrind-out-file=") + out,
+                                              QString::fromLocal8Bit(program.exe)}
+                                  + program.leading + QStringList{dir.path()};
     double instructions = 0;
-    bool failed = false;
     for (auto _ : state) {
         QProcess p;
-        p.start(command, arguments);
+        p.start(QStringLiteral("valgrind"), arguments);
         // Under callgrind a start-up takes seconds, and more in a Debug tree.
-        if (!p.waitForFinished(g_options.counting() ? 600000 : 60000) || p.exitStatus() != QProcess::NormalExit
-            || p.exitCode() != 0) {
+        if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             state.SkipWithError("process failed");
-            failed = true;
-            break;
+            return;
         }
-        if (g_options.counting()) {
-            const std::optional<double> total = callgrindTotal(out);
-            if (!total) {
-                state.SkipWithError("callgrind's output could not be read");
-                failed = true;
-                break;
-            }
-            instructions += *total;
+        const std::optional<double> total = callgrindTotal(out);
+        if (!total) {
+            state.SkipWithError("callgrind's output could not be read");
+            return;
         }
+        instructions += *total;
     }
-    if (g_options.counting() && !failed)
-        state.counters["instructions"] = instructions / double(state.iterations());
+    state.counters["instructions"] = instructions / double(state.iterations());
 }
 
 void BM_StartDemo(benchmark::State& state) { BM_Process(state, kStartPrograms[0]); }
@@ -1224,22 +1212,20 @@ int main(int argc, char* argv[])
         report.print(ratio(collector, label, ours, refLabel, ref, goal));
     };
     std::printf("\n");
-    for (const auto& [kind, name] : kinds)
-        for (const int n : g_plan.paintSizes) {
-            const std::string size = std::to_string(n);
-            const std::string paint = std::string("paint/") + name;
-            line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size, "QPainter",
-                 paint + "/qpainter/" + size, kPaintGoal);
-        }
+    // Every kind and size against one reference (the suffix of its run names).
+    const auto paintLines = [&](const std::string& refLabel, const std::string& ref, std::optional<double> goal) {
+        for (const auto& [kind, name] : kinds)
+            for (const int n : g_plan.paintSizes) {
+                const std::string size = std::to_string(n);
+                const std::string paint = std::string("paint/") + name;
+                line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size, refLabel,
+                     paint + "/" + ref + "/" + size, goal);
+            }
+    };
+    paintLines("QPainter", "qpainter", kPaintGoal);
     // The same drawing in a plain widget's paintEvent: what a widget's own paint route costs
-    // over a painter on an image, which the line above counts against the control.
-    for (const auto& [kind, name] : kinds)
-        for (const int n : g_plan.paintSizes) {
-            const std::string size = std::to_string(n);
-            const std::string paint = std::string("paint/") + name;
-            line(std::string("paint ") + name + " " + size + "x" + size, paint + "/zelvo/" + size,
-                 "QPainter in a widget's paintEvent", paint + "/widget/" + size, std::nullopt);
-        }
+    // over a painter on an image, which the lines above count against the control.
+    paintLines("QPainter in a widget's paintEvent", "widget", std::nullopt);
     line("drag step move", "drag/move/zelvo", "plain QWidget", "drag/move/plain", kDragGoal);
     line("drag step move", "drag/move/zelvo", "QGraphicsView", "drag/move/graphicsview", kDragGraphicsViewGoal);
     line("drag step corner", "drag/corner/zelvo", "plain QWidget", "drag/corner/plain", kDragGoal);

@@ -34,7 +34,6 @@ Edges shifted(Edges e, i64 dx, i64 dy)
     return {e.left + dx, e.top + dy, e.right + dx, e.bottom + dy};
 }
 
-
 } // namespace
 
 // The frame around two or more selected shapes: a rectangle in the selection look that takes

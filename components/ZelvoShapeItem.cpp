@@ -30,7 +30,6 @@ const TZelvoShapeTraits& traitsOf(TZelvoShapeItem::TZelvoShapeKind kind)
     return ZelvoKinds::Rect;
 }
 
-
 } // namespace
 
 class TZelvoShapeItemPrivate {

@@ -19,7 +19,6 @@ namespace {
 constexpr THitZone kBoxOrder[] = {hzTopLeft, hzTopMiddle, hzTopRight, hzMiddleLeft,
                                   hzMiddleRight, hzBottomLeft, hzBottomMiddle, hzBottomRight};
 
-
 // A finger or a pen finds a box within twice the mouse's reach.
 int reachOf(const QPointerEvent* event)
 {
