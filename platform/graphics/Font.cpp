@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,22 +51,23 @@ void registerFallbacks()
 // is not installed goes straight to its first installed substitute, the one Qt would pick:
 // asked for a family it lacks, Qt also has fontconfig work out that family's fallbacks,
 // which cost the demo's start-up more than all its windows' widgets.  Worked out once per
-// name, again after the application's fonts change.
+// name, again after the application's fonts change or for a new application.
 QString installedFamily(const QString& name)
 {
     const QStringList substitutes = QFont::substitutes(name);
     if (substitutes.isEmpty() || !qGuiApp) return name;
     static QMutex mutex;
     static QHash<QString, QString> resolved;
+    static QPointer<QGuiApplication> watched; // the application whose fonts resolved holds
     const QMutexLocker lock(&mutex);
-    static const bool watching = [] {
+    if (watched != qGuiApp) {
+        resolved.clear();
+        watched = qGuiApp;
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
             const QMutexLocker relock(&mutex);
             resolved.clear();
         });
-        return true;
-    }();
-    (void)watching;
+    }
     if (const auto it = resolved.constFind(name); it != resolved.constEnd()) return *it;
     QString family = name;
     if (!QFontDatabase::hasFamily(name))
