@@ -835,15 +835,16 @@ void BM_FileCode(benchmark::State& state)
 
 // Runs `program leading... <fresh folder>` to completion each iteration; when counting, each
 // run goes through callgrind of its own, and the figure is a whole process's instructions.
-// The start-up programs, each with its arguments before the output folder.
+// The start-up programs, each with its run's name and its arguments before the output folder.
 struct StartProgram {
+    const char* name;
     const char* exe;
     QStringList leading;
 };
-const StartProgram kStartPrograms[] = {{ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}},
-                                       {ZELVO_MINIMAL_EXE, {}},
-                                       {ZELVO_UILOADER_EXE, {}},
-                                       {ZELVO_UIC_EXE, {}}};
+const StartProgram kStartPrograms[] = {{"start/demo", ZELVO_DEMO_EXE, {QStringLiteral("--screenshot")}},
+                                       {"start/minimal", ZELVO_MINIMAL_EXE, {}},
+                                       {"start/uiloader", ZELVO_UILOADER_EXE, {}},
+                                       {"start/uic", ZELVO_UIC_EXE, {}}};
 
 bool runOnce(const StartProgram& program, double* seconds)
 {
@@ -919,14 +920,6 @@ void BM_Process(benchmark::State& state, const StartProgram& program)
     }
     state.counters["instructions"] = instructions / double(state.iterations());
 }
-
-void BM_StartDemo(benchmark::State& state) { BM_Process(state, kStartPrograms[0]); }
-
-void BM_StartMinimal(benchmark::State& state) { BM_Process(state, kStartPrograms[1]); }
-
-void BM_StartUiLoader(benchmark::State& state) { BM_Process(state, kStartPrograms[2]); }
-
-void BM_StartUic(benchmark::State& state) { BM_Process(state, kStartPrograms[3]); }
 
 // ---- the report ----
 
@@ -1196,11 +1189,10 @@ int main(int argc, char* argv[])
     // Timed, each figure is the median of the interleaved rounds (startupMedians), reported
     // as one iteration; counted, each program runs once under callgrind.
     const int start = g_options.counting() ? g_plan.startIterations : 1;
-    for (auto* b : {benchmark::RegisterBenchmark("start/demo", BM_StartDemo),
-                    benchmark::RegisterBenchmark("start/minimal", BM_StartMinimal),
-                    benchmark::RegisterBenchmark("start/uiloader", BM_StartUiLoader),
-                    benchmark::RegisterBenchmark("start/uic", BM_StartUic)})
+    for (const StartProgram& program : kStartPrograms) {
+        auto* b = benchmark::RegisterBenchmark(program.name, BM_Process, program);
         steps(g_options.counting() ? b->UseRealTime() : b->UseManualTime(), start);
+    }
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
